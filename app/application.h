@@ -1,0 +1,12 @@
+// What every start of the program sets up, shared by the program and the tests.
+#pragma once
+
+class QApplication;
+
+namespace brassolie {
+
+// Fusion style everywhere (every pupil sees the same thing), Qt's own texts in French,
+// the program's icon, and quitting left to the screen registry.
+void setUpApplication(QApplication& app);
+
+} // namespace brassolie

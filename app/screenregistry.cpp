@@ -1,0 +1,78 @@
+#include "screenregistry.h"
+
+#include "familyscreen.h"
+#include "startscreen.h"
+
+namespace brassolie {
+
+ScreenRegistry::~ScreenRegistry() {
+    for (auto& screen : screens_)
+        delete screen.data();
+}
+
+QWidget* ScreenRegistry::create(ScreenId id) {
+    switch (id) {
+    case ScreenId::Accueil:
+        return new StartScreen(*this);
+    case ScreenId::Famille1:
+        return new FamilyScreen(*this, 1);
+    case ScreenId::Famille2:
+        return new FamilyScreen(*this, 2);
+    }
+    return nullptr;
+}
+
+void ScreenRegistry::show(ScreenId id) {
+    auto& screen = screens_[index(id)];
+    if (!screen) {
+        screen = create(id);
+        screen->showMaximized();
+    } else {
+        screen->show();
+    }
+    screen->raise();
+    screen->activateWindow();
+}
+
+void ScreenRegistry::close(ScreenId id) {
+    QWidget* screen = screens_[index(id)];
+    if (!screen)
+        return;
+    screens_[index(id)] = nullptr;
+    // The screen may be closing from inside one of its own handlers: it is hidden now and
+    // destroyed once that handler has returned to the event loop.
+    screen->hide();
+    screen->deleteLater();
+    if (openCount() == 0)
+        emit finished();
+}
+
+void ScreenRegistry::reopen(ScreenId id) {
+    QWidget* old = screens_[index(id)];
+    screens_[index(id)] = nullptr;
+    if (old) {
+        old->hide();
+        old->deleteLater();
+    }
+    show(id);
+}
+
+void ScreenRegistry::endProgram() {
+    for (auto& screen : screens_) {
+        if (screen) {
+            screen->hide();
+            screen->deleteLater();
+            screen = nullptr;
+        }
+    }
+    emit finished();
+}
+
+int ScreenRegistry::openCount() const {
+    int n = 0;
+    for (const auto& screen : screens_)
+        n += screen ? 1 : 0;
+    return n;
+}
+
+} // namespace brassolie

@@ -1,0 +1,115 @@
+#include "resolution.h"
+
+namespace brassolie {
+
+namespace {
+
+using enum Caractere;
+using enum Compteur;
+using enum PhenotypeId;
+
+constexpr Regle regle(Caractere c, Condition a, PhenotypeId p) { return {c, {a, std::nullopt}, p}; }
+constexpr Regle regle(Caractere c, Condition a, Condition b, PhenotypeId p) { return {c, {a, b}, p}; }
+
+constexpr std::array kSexe{
+    regle(Sexe, {NbX, 2}, Fille),
+    regle(Sexe, {NbX, 1}, {NbY, 1}, Garcon),
+};
+
+constexpr std::array kCheveux1{
+    regle(Cheveux, {NbChxBl, 2}, CheveuxBlonds),
+    regle(Cheveux, {NbChxBl, 1}, {NbChxBr, 1}, CheveuxBruns),
+};
+constexpr std::array kCheveux2{
+    regle(Cheveux, {NbChxRx, 2}, CheveuxRoux),
+    regle(Cheveux, {NbChxRx, 1}, {NbChxBr, 1}, CheveuxBruns),
+};
+
+constexpr std::array kYeux{
+    regle(Yeux, {NbYxBl, 2}, YeuxBleus),
+    regle(Yeux, {NbYxBl, 1}, {NbYxMar, 1}, YeuxMarron),
+};
+
+constexpr std::array kNez{
+    regle(Nez, {NbNezLg, 2}, NezLong),
+    regle(Nez, {NbNezLg, 1}, {NbNezPt, 1}, NezPetit),
+};
+
+constexpr std::array kLevres{
+    regle(Levres, {NbLvMin, 2}, LevresMinces),
+    regle(Levres, {NbLvMin, 1}, {NbLvEp, 1}, LevresEpaisses),
+};
+
+// Two "nf" have no row: the plain face already shows an uncleft chin.
+constexpr std::array kMenton{
+    regle(Menton, {NbMentNf, 1}, {NbMentF, 1}, MentonFendu),
+};
+
+// Family 1 keeps the O row although its mother carries no "O", and has no AB row.
+constexpr std::array kGroupe1{
+    regle(GroupeSanguin, {NbGSO, 2}, GroupeO),
+    regle(GroupeSanguin, {NbGSA, 1}, {NbGSO, 1}, GroupeA),
+    regle(GroupeSanguin, {NbGSB, 1}, {NbGSO, 1}, GroupeB),
+};
+constexpr std::array kGroupe2{
+    regle(GroupeSanguin, {NbGSO, 2}, GroupeO),
+    regle(GroupeSanguin, {NbGSA, 1}, {NbGSO, 1}, GroupeA),
+    regle(GroupeSanguin, {NbGSB, 1}, {NbGSO, 1}, GroupeB),
+    regle(GroupeSanguin, {NbGSA, 1}, {NbGSB, 1}, GroupeAB),
+};
+
+// Family 1 has no "+" "+" row: only its mother carries "+".
+constexpr std::array kRhesus1{
+    regle(Rhesus, {NbRhM, 2}, RhesusNegatif),
+    regle(Rhesus, {NbRhP, 1}, {NbRhM, 1}, RhesusPositif),
+};
+constexpr std::array kRhesus2{
+    regle(Rhesus, {NbRhM, 2}, RhesusNegatif),
+    regle(Rhesus, {NbRhP, 1}, {NbRhM, 1}, RhesusPositif),
+    regle(Rhesus, {NbRhP, 2}, RhesusPositif),
+};
+
+bool tient(const Compteurs& k, const Regle& r) {
+    for (const auto& condition : r.conditions) {
+        if (condition && k.valeur(condition->compteur) != condition->valeur)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::span<const Regle> regles(const Famille& famille, Caractere c) {
+    const bool premiere = famille.numero == 1;
+    switch (c) {
+    case Sexe: return kSexe;
+    case Cheveux: return premiere ? std::span<const Regle>(kCheveux1) : kCheveux2;
+    case Yeux: return kYeux;
+    case Nez: return kNez;
+    case Levres: return kLevres;
+    case Menton: return kMenton;
+    case GroupeSanguin: return premiere ? std::span<const Regle>(kGroupe1) : kGroupe2;
+    case Rhesus: return premiere ? std::span<const Regle>(kRhesus1) : kRhesus2;
+    }
+    return {};
+}
+
+Decision decider(const Compteurs& compteurs, Caractere c) {
+    Decision d;
+    if (compteurs.valeur(compteurTotal(c)) != 2)
+        return d;
+    // With a total of 2 at most one row can hold, so the first that holds is the only one.
+    for (const Regle& r : regles(compteurs.famille(), c)) {
+        if (tient(compteurs, r)) {
+            d.etat = Decision::Etat::Decide;
+            d.phenotype = r.resultat;
+            d.fille = compteurs.valeur(NbX) == 2;
+            d.garcon = compteurs.valeur(NbY) == 1;
+            return d;
+        }
+    }
+    d.etat = Decision::Etat::AucuneLigne;
+    return d;
+}
+
+} // namespace brassolie

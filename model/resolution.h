@@ -1,0 +1,40 @@
+// The dominance rules: one table of recognised allele combinations per character and family.
+#pragma once
+
+#include "compteurs.h"
+#include "heredite.h"
+
+#include <optional>
+#include <span>
+
+namespace brassolie {
+
+struct Condition {
+    Compteur compteur;
+    int valeur; // 1 or 2
+};
+
+// A row holds when every one of its conditions holds.
+struct Regle {
+    Caractere caractere;
+    std::array<std::optional<Condition>, 2> conditions;
+    PhenotypeId resultat;
+};
+
+// The rows of one character on one family screen, in the order they are tested.
+// For the sex: two rows (NbX = 2 gives a girl; NbX = 1 and NbY = 1 gives a boy).
+std::span<const Regle> regles(const Famille& famille, Caractere c);
+
+struct Decision {
+    enum class Etat { PasEncore, AucuneLigne, Decide };
+    Etat etat = Etat::PasEncore;
+    std::optional<PhenotypeId> phenotype; // set when Decide
+    bool fille = false;                   // NbX = 2: apply to the girl
+    bool garcon = false;                  // NbY = 1: apply to the boy
+};
+
+// Pure decision on the counters: not yet (total is not 2), no row, or a phenotype
+// with the portrait(s) it applies to. For the sex, fille/garcon tell which face to show.
+Decision decider(const Compteurs& compteurs, Caractere c);
+
+} // namespace brassolie

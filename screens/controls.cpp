@@ -1,0 +1,301 @@
+#include "controls.h"
+
+#include "fonts.h"
+#include "pictures.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QToolTip>
+
+namespace brassolie {
+
+QColor toQColor(Couleur c) { return QColor::fromRgb(QRgb(c)); }
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void ClickTracker::press(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+bool ClickTracker::release(QWidget* self, QMouseEvent* e) {
+    e->accept();
+    const bool click = pressed_ && e->button() == Qt::LeftButton && self->rect().contains(e->position().toPoint());
+    pressed_ = false;
+    return click;
+}
+
+namespace {
+
+void placeAndName(QWidget* w, const ControlSpec& spec) {
+    w->setObjectName(toQString(spec.name));
+    w->setGeometry(spec.x, spec.y, spec.w, spec.h);
+    w->setMouseTracking(true);
+    if (spec.pointer == Pointer::NoDrop)
+        w->setCursor(Qt::ForbiddenCursor);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+TextLabel::TextLabel(const ControlSpec& spec, QWidget* parent)
+    : QLabel(toQString(spec.caption), parent), back_(toQColor(spec.back)), fore_(toQColor(spec.fore)),
+      border_(spec.border),
+      align_((spec.align == Align::Left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop) {
+    placeAndName(this, spec);
+    setFont(uiFont(spec.font));
+    setAlignment(align_);
+    setWordWrap(spec.wordWrap);
+    if (!spec.tooltip.empty())
+        setToolTip(toQString(spec.tooltip));
+}
+
+void TextLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), back_);
+    QRect inner = rect();
+    if (border_) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        inner.adjust(1, 1, -1, -1);
+    }
+    p.setPen(fore_);
+    p.setFont(font());
+    p.drawText(inner, int(align_) | (wordWrap() ? Qt::TextWordWrap : 0), text());
+}
+
+void TextLabel::mousePressEvent(QMouseEvent* e) { click_.press(e); }
+void TextLabel::mouseReleaseEvent(QMouseEvent* e) {
+    if (click_.release(this, e))
+        emit clicked();
+}
+void TextLabel::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+
+// ---------------------------------------------------------------------------------------------
+ClickZone::ClickZone(const ControlSpec& spec, QWidget* parent) : QWidget(parent) {
+    placeAndName(this, spec);
+    setToolTip(toQString(spec.tooltip));
+    setAccessibleName(toolTip());
+    setEnabled(spec.enabled);
+    applyEnabledLook();
+}
+
+void ClickZone::applyEnabledLook() {
+    if (isEnabled())
+        setCursor(Qt::ForbiddenCursor);
+    else
+        setCursor(Qt::ArrowCursor);
+}
+
+bool ClickZone::event(QEvent* e) {
+    // A disabled zone is not there for the pupil: no tooltip.
+    if (e->type() == QEvent::ToolTip && !isEnabled()) {
+        QToolTip::hideText();
+        e->ignore();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void ClickZone::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::EnabledChange)
+        applyEnabledLook();
+    QWidget::changeEvent(e);
+}
+
+void ClickZone::mousePressEvent(QMouseEvent* e) { click_.press(e); }
+void ClickZone::mouseReleaseEvent(QMouseEvent* e) {
+    if (click_.release(this, e))
+        emit clicked();
+}
+void ClickZone::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+
+// ---------------------------------------------------------------------------------------------
+PictureBox::PictureBox(std::string_view picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+
+void PictureBox::setPicture(std::string_view picture) {
+    if (picture == picture_)
+        return;
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, Pictures::pixmap(picture_, size(), devicePixelRatioF()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+
+// ---------------------------------------------------------------------------------------------
+ColourButton::ColourButton(const ControlSpec& spec, QWidget* parent)
+    : QAbstractButton(parent), base_(toQColor(spec.back)),
+      hover_(spec.hover == kNoColour ? base_ : toQColor(spec.hover)), colour_(base_), picture_(spec.picture) {
+    placeAndName(this, spec);
+    setText(toQString(spec.caption));
+    setFont(uiFont(spec.font));
+    setFocusPolicy(Qt::StrongFocus);
+    if (!spec.tooltip.empty()) {
+        setToolTip(toQString(spec.tooltip));
+        setAccessibleName(toolTip());
+    } else if (!spec.caption.empty()) {
+        setAccessibleName(text());
+    }
+}
+
+void ColourButton::setColour(const QColor& c) {
+    if (c == colour_)
+        return;
+    colour_ = c;
+    update();
+}
+
+void ColourButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, colour_);
+    // A thin raised bevel, sunk while pressed: the classic look of a graphical button.
+    const bool down = isDown();
+    const QColor light = down ? QColor(64, 64, 64) : QColor(255, 255, 255);
+    const QColor dark = down ? QColor(255, 255, 255) : QColor(64, 64, 64);
+    p.setPen(Qt::black);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(light);
+    p.drawLine(1, 1, r.width() - 3, 1);
+    p.drawLine(1, 1, 1, r.height() - 3);
+    p.setPen(dark);
+    p.drawLine(1, r.height() - 2, r.width() - 2, r.height() - 2);
+    p.drawLine(r.width() - 2, 1, r.width() - 2, r.height() - 2);
+
+    const int shift = down ? 1 : 0;
+    if (!picture_.empty()) {
+        const QSize icon(32, 32);
+        const QPixmap pm = Pictures::pixmap(picture_, icon, devicePixelRatioF());
+        p.drawPixmap((r.width() - icon.width()) / 2 + shift, (r.height() - icon.height()) / 2 + shift, pm);
+    }
+    if (!text().isEmpty()) {
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.setFont(font());
+        p.drawText(r.translated(shift, shift), Qt::AlignCenter, text());
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect opt;
+        opt.initFrom(this);
+        opt.rect = r.adjusted(4, 4, -4, -4);
+        opt.backgroundColor = colour_;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
+    }
+}
+
+void ColourButton::mouseMoveEvent(QMouseEvent* e) {
+    highlight();
+    QAbstractButton::mouseMoveEvent(e);
+    e->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+FramePanel::FramePanel(const ControlSpec& spec, QWidget* parent)
+    : QWidget(parent), back_(toQColor(spec.back)), fore_(toQColor(spec.fore)) {
+    placeAndName(this, spec);
+    setFont(uiFont(spec.font));
+    setAccessibleName(toQString(spec.caption));
+    setWindowTitle(accessibleName());
+}
+
+void FramePanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), back_);
+    const QFontMetrics fm(font());
+    const int lineY = fm.height() / 2;
+    // Etched frame line, interrupted where the caption sits.
+    const QRect frame = rect().adjusted(0, lineY, -2, -2);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(frame);
+    p.setPen(Qt::white);
+    p.drawRect(frame.translated(1, 1));
+    const QString caption = accessibleName();
+    const int captionWidth = fm.horizontalAdvance(caption);
+    const QRect captionRect(8, 0, captionWidth + 4, fm.height());
+    p.fillRect(captionRect, back_);
+    p.setPen(fore_);
+    p.setFont(font());
+    p.drawText(captionRect, Qt::AlignCenter, caption);
+}
+
+void FramePanel::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    emit surfaceMoved();
+}
+
+// ---------------------------------------------------------------------------------------------
+RectOutline::RectOutline(QWidget* parent) : QWidget(parent) {
+    // Drawn only: the panel's surface under it still takes the mouse.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RectOutline::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// ---------------------------------------------------------------------------------------------
+ScreenWindow::ScreenWindow(std::string_view title, std::string_view background) : background_(background) {
+    setWindowTitle(toQString(title));
+    setMouseTracking(true);
+    resize(312, 213);
+}
+
+void ScreenWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    p.drawPixmap(0, 0, Pictures::pixmap(background_, QSize(800, 600), devicePixelRatioF()));
+}
+
+void ScreenWindow::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    emit backgroundMoved();
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* e) {
+    e->accept();
+    emit closeRequested();
+}
+
+// ---------------------------------------------------------------------------------------------
+QWidget* buildControl(const ControlSpec& spec, QWidget* container) {
+    QWidget* w = nullptr;
+    switch (spec.kind) {
+    case ControlKind::Label:
+        w = new TextLabel(spec, container);
+        break;
+    case ControlKind::ClickZone:
+        w = new ClickZone(spec, container);
+        break;
+    case ControlKind::Picture: {
+        auto* box = new PictureBox(spec.picture, container);
+        placeAndName(box, spec);
+        w = box;
+        break;
+    }
+    case ControlKind::Button:
+        w = new ColourButton(spec, container);
+        break;
+    case ControlKind::Panel:
+        w = new FramePanel(spec, container);
+        break;
+    case ControlKind::Outline:
+        w = new RectOutline(container);
+        placeAndName(w, spec);
+        break;
+    }
+    w->setEnabled(spec.enabled);
+    w->setVisible(spec.visible);
+    return w;
+}
+
+} // namespace brassolie

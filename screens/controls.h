@@ -1,0 +1,137 @@
+// The kinds of control the screens are made of. Each paints itself exactly (no style shading)
+// and takes the mouse moves over it, so that only the bare background restores hover colours.
+#pragma once
+
+#include "controlspec.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QWidget>
+
+#include <string>
+
+namespace brassolie {
+
+QColor toQColor(Couleur c);
+QString toQString(std::string_view text);
+
+// Emits clicked() when a press and its release both fall on the control, as a pupil's click.
+class ClickTracker {
+public:
+    void press(QMouseEvent* e);
+    bool release(QWidget* self, QMouseEvent* e);
+private:
+    bool pressed_ = false;
+};
+
+class TextLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TextLabel(const ControlSpec& spec, QWidget* parent);
+signals:
+    void clicked();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+private:
+    QColor back_, fore_;
+    bool border_;
+    Qt::Alignment align_;
+    ClickTracker click_;
+};
+
+// A transparent zone over the parents' portrait: no tooltip and the arrow while disabled.
+class ClickZone : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClickZone(const ControlSpec& spec, QWidget* parent);
+signals:
+    void clicked();
+protected:
+    bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+private:
+    void applyEnabledLook();
+    ClickTracker click_;
+};
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(std::string_view picture, QWidget* parent);
+    std::string_view picture() const { return picture_; }
+    // Shows another picture at this box's own place and size.
+    void setPicture(std::string_view picture);
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+private:
+    std::string_view picture_;
+};
+
+// A push button showing its icon (or caption) centred on an exact back colour.
+class ColourButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit ColourButton(const ControlSpec& spec, QWidget* parent);
+    QColor colour() const { return colour_; }
+    void setColour(const QColor& c);
+    void highlight() { setColour(hover_); }
+    void restore() { setColour(base_); }
+    QSize sizeHint() const override { return size(); }
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+private:
+    QColor base_, hover_, colour_;
+    std::string_view picture_;
+};
+
+// A framed panel with its caption set into the top frame line.
+class FramePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit FramePanel(const ControlSpec& spec, QWidget* parent);
+signals:
+    void surfaceMoved();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+private:
+    QColor back_, fore_;
+};
+
+class RectOutline : public QWidget {
+    Q_OBJECT
+public:
+    explicit RectOutline(QWidget* parent);
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A top-level screen: its background picture unscaled at the top-left corner, the standard
+// dialog colour beyond; a mouse move over the bare surface is reported.
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    ScreenWindow(std::string_view title, std::string_view background);
+signals:
+    void backgroundMoved();
+    void closeRequested();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+private:
+    std::string_view background_;
+};
+
+// Creates the widget a record describes, with its name, place, state, texts and pointer.
+QWidget* buildControl(const ControlSpec& spec, QWidget* container);
+
+} // namespace brassolie

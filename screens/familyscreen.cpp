@@ -1,0 +1,233 @@
+#include "familyscreen.h"
+
+#include "familyrules.h"
+#include "resolution.h"
+
+namespace brassolie {
+
+namespace {
+
+constexpr std::string_view kBackgroundGroup = "";
+constexpr int kPanelShortHeight = 300;
+constexpr int kPanelFullHeight = 800;
+
+} // namespace
+
+FamilyScreen::FamilyScreen(Navigator& navigator, int famille)
+    : ScreenWindow(brassolie::famille(famille).titre, familyLayout(famille).background),
+      navigator_(navigator), famille_(&brassolie::famille(famille)), compteurs_(*famille_) {
+    const ScreenLayout& layout = familyLayout(famille);
+    setObjectName(toQString(layout.name));
+    controls_.reserve(qsizetype(layout.controls.size()));
+    for (const ControlSpec& spec : layout.controls) {
+        QWidget* container = spec.container.empty() ? this : controls_.value(toQString(spec.container));
+        QWidget* w = buildControl(spec, container);
+        controls_.insert(w->objectName(), w);
+        if (spec.kind == ControlKind::Button)
+            (spec.hoverGroup == kBackgroundGroup ? screenHover_ : panelHover_).add(static_cast<ColourButton*>(w));
+    }
+    connect(this, &ScreenWindow::backgroundMoved, this, [this] { screenHover_.restore(); });
+    if (auto* panel = qobject_cast<FramePanel*>(control(kPanel)))
+        connect(panel, &FramePanel::surfaceMoved, this, [this] { panelHover_.restore(); });
+    connect(this, &ScreenWindow::closeRequested, this, [this] {
+        closed_ = true;
+        navigator_.close(screenId());
+    });
+    connectClicks();
+    connectCommands();
+}
+
+QWidget* FamilyScreen::control(std::string_view name) const { return controls_.value(toQString(name)); }
+
+ScreenId FamilyScreen::screenId() const {
+    return famille_->numero == 1 ? ScreenId::Famille1 : ScreenId::Famille2;
+}
+
+// Every way to a pair and every chromosome or allele label gets its rule from the model.
+void FamilyScreen::connectClicks() {
+    auto onClick = [this](std::string_view name, auto action) {
+        QWidget* w = control(name);
+        auto guarded = [this, action] {
+            if (!closed_)
+                action();
+        };
+        if (auto* zone = qobject_cast<ClickZone*>(w))
+            connect(zone, &ClickZone::clicked, this, guarded);
+        else if (auto* label = qobject_cast<TextLabel*>(w))
+            connect(label, &TextLabel::clicked, this, guarded);
+    };
+    for (Parent p : kParents) {
+        for (Caractere c : kCaracteres) {
+            const GenotypeParent& g = famille_->genotype(p, c);
+            onClick(g.acces, [this, p, c] { openPair(p, c); });
+            onClick(g.gauche.etiquette, [this, p, c, &g] { choose(p, c, g.gauche); });
+            onClick(g.droite.etiquette, [this, p, c, &g] { choose(p, c, g.droite); });
+        }
+    }
+}
+
+void FamilyScreen::connectCommands() {
+    struct Command {
+        std::string_view name;
+        void (FamilyScreen::*action)();
+    };
+    static constexpr std::array<Command, 4> kCommands{{
+        {"CmdRecap", &FamilyScreen::openRecap},
+        {"Command1", &FamilyScreen::closeRecap},
+        {"Command2", &FamilyScreen::anotherChild},
+        {"CmdRetour", &FamilyScreen::changeParents},
+    }};
+    auto onClick = [this](std::string_view name, auto action) {
+        if (auto* b = qobject_cast<QAbstractButton*>(control(name)))
+            connect(b, &QAbstractButton::clicked, this, [this, action] {
+                if (!closed_)
+                    action();
+            });
+    };
+    for (const Command& command : kCommands)
+        onClick(command.name, [this, command] { (this->*command.action)(); });
+    onClick("CmdVoir", [this] { control(kPanel)->resize(control(kPanel)->width(), kPanelShortHeight); });
+    onClick("CmdCacher", [this] { control(kPanel)->resize(control(kPanel)->width(), kPanelFullHeight); });
+    onClick("CmdFin", [this] { navigator_.endProgram(); });
+}
+
+void FamilyScreen::setShown(std::string_view name, bool shown) const {
+    if (QWidget* w = control(name))
+        w->setVisible(shown);
+}
+
+void FamilyScreen::setConsignes(std::string_view text) const {
+    if (auto* label = qobject_cast<TextLabel*>(control(kConsignes)))
+        label->setText(toQString(text));
+}
+
+void FamilyScreen::setPairShown(Parent p, Caractere c, bool shown) const {
+    const GenotypeParent& g = famille_->genotype(p, c);
+    setShown(g.gauche.barre, shown);
+    setShown(g.droite.barre, shown);
+    setShown(g.gauche.etiquette, shown);
+    setShown(g.droite.etiquette, shown);
+}
+
+void FamilyScreen::openPair(Parent p, Caractere c) {
+    if (c == Caractere::Sexe) {
+        setConsignes(description(c));
+        setPairShown(p, c, true);
+        setPairShown(autreParent(p), c, false);
+        return;
+    }
+    setPairShown(p, c, true);
+    setConsignes(description(c));
+    setPairShown(autreParent(p), c, false);
+}
+
+void FamilyScreen::choose(Parent p, Caractere c, const AlleleSurBarre& choice) {
+    compteurs_.lever(compteurTotal(c), choice.compteur);
+
+    // Take the pair off the screen and shut this parent's way back to it for good.
+    const GenotypeParent& g = famille_->genotype(p, c);
+    setPairShown(p, c, false);
+    QWidget* way = control(g.acces);
+    if (qobject_cast<ClickZone*>(way))
+        way->setEnabled(false);
+    else
+        way->hide();
+
+    if (const std::string_view token = tokenFor(famille_->numero, choice.etiquette); !token.empty()) {
+        const Cell cell = childCell(c, p);
+        control(token)->move(cell.x, cell.y);
+    }
+    resolve(c);
+}
+
+void FamilyScreen::resolve(Caractere c) {
+    if (c == Caractere::Sexe) {
+        resoudreSexe();
+        return;
+    }
+    const Decision decision = decider(compteurs_, c);
+    if (decision.etat != Decision::Etat::Decide)
+        return;
+    if (decision.fille)
+        showOnChild(*decision.phenotype, true);
+    if (decision.garcon)
+        showOnChild(*decision.phenotype, false);
+}
+
+void FamilyScreen::resoudreSexe() {
+    const Decision decision = decider(compteurs_, Caractere::Sexe);
+    if (decision.etat != Decision::Etat::Decide)
+        return;
+    setShown(famille_->genotype(Parent::Mere, Caractere::Sexe).acces, false);
+    setShown(famille_->genotype(Parent::Pere, Caractere::Sexe).acces, false);
+    if (decision.fille)
+        setShown(kFaceFille, true);
+    if (decision.garcon)
+        setShown(kFaceGarcon, true);
+    // Open the parents' characters: the mother's ways, then the father's.
+    for (Parent p : kParents) {
+        for (Caractere c : kCaracteres) {
+            if (c == Caractere::Sexe)
+                continue;
+            QWidget* way = control(famille_->genotype(p, c).acces);
+            if (qobject_cast<ClickZone*>(way))
+                way->setEnabled(true);
+            else
+                way->show();
+        }
+    }
+    setConsignes("Cliquez lorsque la flèche de la souris se transforme en cercle.");
+}
+
+void FamilyScreen::showOnChild(PhenotypeId phenotype, bool fille) {
+    const PortraitRule* rule = portraitRule(phenotype);
+    if (!rule)
+        return;
+    const ChildChange& change = fille ? rule->fille : rule->garcon;
+    if (!change.holder.empty()) {
+        auto* face = static_cast<PictureBox*>(control(fille ? kFaceFille : kFaceGarcon));
+        face->setPicture(static_cast<PictureBox*>(control(change.holder))->picture());
+    }
+    for (std::string_view picture : change.pictures)
+        if (!picture.empty())
+            setShown(picture, true);
+    if (!change.resultLabel.empty()) {
+        auto* label = static_cast<TextLabel*>(control(change.resultLabel));
+        label->setText(toQString(brassolie::phenotype(phenotype).resultat));
+        label->show();
+    }
+}
+
+void FamilyScreen::openRecap() {
+    setShown(kPanel, true);
+    setShown("Command2", false);
+    setShown("CmdVoir", true);
+    setShown("CmdCacher", true);
+}
+
+void FamilyScreen::closeRecap() {
+    QWidget* panel = control(kPanel);
+    panel->hide();
+    panel->resize(panel->width(), kPanelFullHeight);
+    setShown("CmdVoir", false);
+    setShown("CmdCacher", false);
+    setShown("Command2", true);
+}
+
+void FamilyScreen::anotherChild() {
+    compteurs_.remettreAZero();
+    setShown(kFaceFille, false);
+    setShown(kFaceGarcon, false);
+    closed_ = true;
+    navigator_.show(ScreenId::Accueil);
+    navigator_.reopen(screenId());
+}
+
+void FamilyScreen::changeParents() {
+    closed_ = true;
+    navigator_.show(ScreenId::Accueil);
+    navigator_.close(screenId());
+    compteurs_.remettreAZero();
+}
+
+} // namespace brassolie

@@ -1,0 +1,55 @@
+// One family screen, built from its family's layout table and driven by the heredity model.
+#pragma once
+
+#include "compteurs.h"
+#include "controls.h"
+#include "heredite.h"
+#include "hovergroup.h"
+#include "navigator.h"
+
+#include <QHash>
+
+namespace brassolie {
+
+class FamilyScreen : public ScreenWindow {
+    Q_OBJECT
+public:
+    FamilyScreen(Navigator& navigator, int famille);
+
+    int famille() const { return famille_->numero; }
+    const Compteurs& compteurs() const { return compteurs_; }
+    // The control of that name; every name of the layout table exists for the screen's life.
+    QWidget* control(std::string_view name) const;
+
+private:
+    void connectClicks();
+    void connectCommands();
+
+    // The pupil's actions, each run to completion in one click.
+    void openPair(Parent p, Caractere c);
+    void choose(Parent p, Caractere c, const AlleleSurBarre& choice);
+    void resolve(Caractere c);
+    void resoudreSexe();
+    void showOnChild(PhenotypeId phenotype, bool fille);
+
+    // The screen commands.
+    void openRecap();
+    void closeRecap();
+    void anotherChild();
+    void changeParents();
+
+    void setShown(std::string_view name, bool shown) const;
+    void setPairShown(Parent p, Caractere c, bool shown) const;
+    void setConsignes(std::string_view text) const;
+    ScreenId screenId() const;
+
+    Navigator& navigator_;
+    const Famille* famille_;
+    Compteurs compteurs_;
+    QHash<QString, QWidget*> controls_;
+    HoverGroup screenHover_;
+    HoverGroup panelHover_;
+    bool closed_ = false; // set once the screen has asked to be closed: nothing more runs on it
+};
+
+} // namespace brassolie

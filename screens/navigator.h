@@ -1,0 +1,21 @@
+// How a screen asks for another screen: the four switching operations.
+#pragma once
+
+namespace brassolie {
+
+enum class ScreenId { Accueil, Famille1, Famille2 };
+
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+    // Creates the screen in its initial state if it is closed, then brings it to the front.
+    virtual void show(ScreenId id) = 0;
+    // Destroys the screen's window and everything done on it. Safe from the screen's own handlers.
+    virtual void close(ScreenId id) = 0;
+    // Close, then show again in its initial state.
+    virtual void reopen(ScreenId id) = 0;
+    // Every window disappears at once and the program stops.
+    virtual void endProgram() = 0;
+};
+
+} // namespace brassolie

@@ -1,0 +1,22 @@
+// The built-in pictures, rendered from SVG at the exact size and pixel ratio they are shown at.
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+
+#include <string_view>
+
+namespace brassolie {
+
+class Pictures {
+public:
+    // A pixmap of `logicalSize` device-independent pixels at `devicePixelRatio`.
+    // Rendered once per (name, size, ratio) and kept for the life of the program.
+    static QPixmap pixmap(std::string_view name, QSize logicalSize, qreal devicePixelRatio);
+    static bool exists(std::string_view name);
+    static QString path(std::string_view name);
+    // How many renderings the cache holds (for the benchmarks and tests).
+    static int cachedCount();
+};
+
+} // namespace brassolie

@@ -1,0 +1,56 @@
+#include "startscreen.h"
+
+#include <array>
+
+namespace brassolie {
+
+namespace {
+
+constexpr FontSpec kCaptionFont{.points = 8.25, .bold = false};
+
+// In tab order: "Famille 1" has the focus when the screen opens.
+constexpr std::array<ControlSpec, 3> kButtons{{
+    {.name = "CmdFam1", .kind = ControlKind::Button, .x = 136, .y = 280, .w = 153, .h = 25,
+     .caption = "Famille 1", .back = 0x8080FF, .hover = 0x0000FF, .font = kCaptionFont},
+    {.name = "CmdFin", .kind = ControlKind::Button, .x = 104, .y = 384, .w = 33, .h = 33,
+     .picture = "icone-stop", .back = 0x8080FF, .hover = 0x0000FF, .font = kCaptionFont},
+    {.name = "CmdFam2", .kind = ControlKind::Button, .x = 528, .y = 296, .w = 153, .h = 25,
+     .caption = "Famille 2", .back = 0x8080FF, .hover = 0x0000FF, .font = kCaptionFont},
+}};
+
+} // namespace
+
+StartScreen::StartScreen(Navigator& navigator)
+    : ScreenWindow("La brassolie de l'hérédité:", "fond-accueil") {
+    setObjectName(QStringLiteral("FrmBrassolie"));
+    QWidget* previous = nullptr;
+    for (const ControlSpec& spec : kButtons) {
+        auto* button = static_cast<ColourButton*>(buildControl(spec, this));
+        hover_.add(button);
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+    auto* fam1 = findChild<ColourButton*>(QStringLiteral("CmdFam1"));
+    auto* fam2 = findChild<ColourButton*>(QStringLiteral("CmdFam2"));
+    auto* fin = findChild<ColourButton*>(QStringLiteral("CmdFin"));
+    // The stop sign alone would leave a screen reader with nothing to say.
+    fin->setAccessibleName(QStringLiteral("fin du programme"));
+    fam1->setFocus();
+
+    connect(this, &ScreenWindow::backgroundMoved, this, [this] { hover_.restore(); });
+    // The family screen is shown before this one closes: at no moment is no screen open.
+    Navigator* nav = &navigator;
+    connect(fam1, &QAbstractButton::clicked, this, [nav] {
+        nav->show(ScreenId::Famille1);
+        nav->close(ScreenId::Accueil);
+    });
+    connect(fam2, &QAbstractButton::clicked, this, [nav] {
+        nav->show(ScreenId::Famille2);
+        nav->close(ScreenId::Accueil);
+    });
+    connect(fin, &QAbstractButton::clicked, this, [nav] { nav->endProgram(); });
+    connect(this, &ScreenWindow::closeRequested, this, [nav] { nav->close(ScreenId::Accueil); });
+}
+
+} // namespace brassolie

@@ -1,0 +1,18 @@
+// The start screen: both couples, "Famille 1", "Famille 2" and the stop button.
+#pragma once
+
+#include "controls.h"
+#include "hovergroup.h"
+#include "navigator.h"
+
+namespace brassolie {
+
+class StartScreen : public ScreenWindow {
+    Q_OBJECT
+public:
+    explicit StartScreen(Navigator& navigator);
+private:
+    HoverGroup hover_;
+};
+
+} // namespace brassolie

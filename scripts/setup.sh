@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs whatever Debian packages are missing, then configures and builds the program.
+#   scripts/setup.sh [--tests]   (--tests also installs what the test suite needs)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${BRASSOLIE_BUILD_DIR:-$here/build}
+
+packages=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+          qt6-translations-l10n libgl-dev fonts-liberation)
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(xvfb openbox xdotool x11-utils imagemagick valgrind libbenchmark-dev
+               desktop-file-utils appstream dpkg-dev file librsvg2-bin at-spi2-core)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRASSOLIE_WERROR=$werror >/dev/null
+cmake --build "$build" -j"$(nproc)"
