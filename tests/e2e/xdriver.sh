@@ -63,3 +63,22 @@ require_display() {
         exit 77
     fi
 }
+
+# The colour of one pixel of a window's client area, as #RRGGBB.
+pixel_in() {
+    local id=$1 x=$2 y=$3 ox oy
+    read -r ox oy < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+    /usr/bin/import -silent -window root -crop "1x1+$((ox + x))+$((oy + y))" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1
+}
+
+expect_pixel() {
+    local id=$1 x=$2 y=$3 want=$4 what=$5 got
+    got=$(pixel_in "$id" "$x" "$y")
+    [ "${got^^}" = "${want^^}" ] || fail "$what: pixel ($x,$y) is $got, expected $want"
+}
+
+expect_not_pixel() {
+    local id=$1 x=$2 y=$3 unwanted=$4 what=$5 got
+    got=$(pixel_in "$id" "$x" "$y")
+    [ "${got^^}" != "${unwanted^^}" ] || fail "$what: pixel ($x,$y) is still $got"
+}

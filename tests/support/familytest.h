@@ -1,0 +1,66 @@
+// A family screen opened through the registry, and the pupil's moves on it.
+#pragma once
+
+#include "controls.h"
+#include "familyrules.h"
+#include "familyscreen.h"
+#include "uitest.h"
+
+#include <QLabel>
+
+namespace brassolie::test {
+
+inline ScreenId familyId(int famille) { return famille == 1 ? ScreenId::Famille1 : ScreenId::Famille2; }
+
+class FamilyFixture {
+public:
+    explicit FamilyFixture(int famille) : famille_(famille) {
+        screens_.show(familyId(famille));
+        (void)QTest::qWaitForWindowExposed(window());
+    }
+    ~FamilyFixture() {
+        screens_.endProgram();
+        settle();
+    }
+    ScreenRegistry& screens() { return screens_; }
+    FamilyScreen* window() const { return static_cast<FamilyScreen*>(screens_.window(familyId(famille_))); }
+    int famille() const { return famille_; }
+    int count(Compteur c) const { return window()->compteurs().valeur(c); }
+
+    template <typename T = QWidget>
+    T* get(std::string_view name) const {
+        return qobject_cast<T*>(window()->control(name));
+    }
+    bool shown(std::string_view name) const { return get(name)->isVisible(); }
+    QString caption(std::string_view name) const { return get<QLabel>(name)->text(); }
+
+    // A click in the middle of a control, at window coordinates.
+    void clickOn(std::string_view name) const {
+        QWidget* w = get(name);
+        click(window(), w->mapTo(window(), w->rect().center()));
+    }
+    // The way to a parent's pair, then the allele label (or sex bar) on it.
+    void give(Parent p, Caractere c, std::string_view label) const {
+        clickOn(brassolie::famille(famille_).genotype(p, c).acces);
+        clickOn(label);
+    }
+    void sex(std::string_view motherBar, std::string_view fatherBar) const {
+        give(Parent::Mere, Caractere::Sexe, motherBar);
+        give(Parent::Pere, Caractere::Sexe, fatherBar);
+    }
+
+private:
+    int famille_;
+    ScreenRegistry screens_;
+};
+
+// The sixteen part pictures of the two children.
+inline const QStringList& partPictures() {
+    static const QStringList names{
+        "PctYokYxBlG",  "PctYokYxBlD",  "PctYokYxMarG", "PctYokYxMarD", "PctYokPtNez",  "PctYokLgNez",
+        "PctYokLvMin",  "PctYokLvEp",   "PctYokMentFend", "PctTintYxBl", "PctTintYxMar", "PctTintPtNez",
+        "PctTintLgNez", "PctTintLvMin", "PctTintLvEp",  "PctTintMentFend"};
+    return names;
+}
+
+} // namespace brassolie::test
