@@ -7,6 +7,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+#include <QTextLayout>
+
+#include <cmath>
 #include <QToolTip>
 
 namespace brassolie {
@@ -54,6 +57,35 @@ TextLabel::TextLabel(const ControlSpec& spec, QWidget* parent)
         setToolTip(toQString(spec.tooltip));
 }
 
+namespace {
+
+// Lays the caption out from the top, line under line at the font's whole-pixel line spacing,
+// which keeps two lines inside labels drawn 24 px high.
+QSize layoutCaption(QTextLayout& layout, int width, bool wordWrap, Qt::Alignment align) {
+    QTextOption option(align & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    const int lineSpacing = QFontMetrics(layout.font()).lineSpacing();
+    qreal widest = 0;
+    int y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        widest = qMax(widest, line.naturalTextWidth());
+        y += lineSpacing;
+    }
+    layout.endLayout();
+    return {int(std::ceil(widest)), y};
+}
+
+} // namespace
+
+QSize TextLabel::captionSize(const QFont& font, int width, bool wordWrap, const QString& text) {
+    QTextLayout layout(text, font);
+    return layoutCaption(layout, width, wordWrap, Qt::AlignHCenter);
+}
+
 void TextLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), back_);
@@ -63,9 +95,13 @@ void TextLabel::paintEvent(QPaintEvent*) {
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         inner.adjust(1, 1, -1, -1);
     }
+    if (text().isEmpty())
+        return;
+    QTextLayout layout(text(), font());
+    layoutCaption(layout, inner.width(), wordWrap(), align_);
     p.setPen(fore_);
-    p.setFont(font());
-    p.drawText(inner, int(align_) | (wordWrap() ? Qt::TextWordWrap : 0), text());
+    p.setClipRect(inner);
+    layout.draw(&p, inner.topLeft());
 }
 
 void TextLabel::mousePressEvent(QMouseEvent* e) { click_.press(e); }

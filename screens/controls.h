@@ -28,6 +28,9 @@ class TextLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TextLabel(const ControlSpec& spec, QWidget* parent);
+    // The room a caption takes when laid out as a label of this width draws it: whole lines
+    // at the font's integer line spacing, wrapped at word boundaries when asked.
+    static QSize captionSize(const QFont& font, int width, bool wordWrap, const QString& text);
 signals:
     void clicked();
 protected:
