@@ -148,6 +148,7 @@ void FamilyScreen::resolve(Caractere c) {
     const Decision decision = decider(compteurs_, c);
     if (decision.etat != Decision::Etat::Decide)
         return;
+    describeChild(c, *decision.phenotype);
     if (decision.fille)
         showOnChild(*decision.phenotype, true);
     if (decision.garcon)
@@ -164,6 +165,7 @@ void FamilyScreen::resoudreSexe() {
         setShown(kFaceFille, true);
     if (decision.garcon)
         setShown(kFaceGarcon, true);
+    describeChild(Caractere::Sexe, *decision.phenotype);
     // Open the parents' characters: the mother's ways, then the father's.
     for (Parent p : kParents) {
         for (Caractere c : kCaracteres) {
@@ -196,6 +198,20 @@ void FamilyScreen::showOnChild(PhenotypeId phenotype, bool fille) {
         label->setText(toQString(brassolie::phenotype(phenotype).resultat));
         label->show();
     }
+}
+
+// A screen reader's view of the portrait: "fille, cheveux bruns, yeux bleus, nez petit", in the
+// recap's wordings and the characters' order, following each decision.
+void FamilyScreen::describeChild(Caractere c, PhenotypeId phenotype) {
+    decided_[static_cast<std::size_t>(c)] = phenotype;
+    const bool fille = decided_[0] == PhenotypeId::Fille;
+    QStringList parts{fille ? QStringLiteral("fille") : QStringLiteral("garçon")};
+    for (std::size_t i = 1; i < decided_.size(); ++i)
+        if (decided_[i])
+            parts << toQString(brassolie::phenotype(*decided_[i]).recap).simplified();
+    QWidget* face = control(fille ? kFaceFille : kFaceGarcon);
+    face->setAccessibleName(parts.first());
+    face->setAccessibleDescription(parts.join(QStringLiteral(", ")));
 }
 
 void FamilyScreen::openRecap() {

@@ -9,6 +9,9 @@
 
 #include <QHash>
 
+#include <array>
+#include <optional>
+
 namespace brassolie {
 
 class FamilyScreen : public ScreenWindow {
@@ -31,6 +34,7 @@ private:
     void resolve(Caractere c);
     void resoudreSexe();
     void showOnChild(PhenotypeId phenotype, bool fille);
+    void describeChild(Caractere c, PhenotypeId phenotype);
 
     // The screen commands.
     void openRecap();
@@ -47,6 +51,8 @@ private:
     const Famille* famille_;
     Compteurs compteurs_;
     QHash<QString, QWidget*> controls_;
+    // What has been decided of the child, for the portrait's accessible description.
+    std::array<std::optional<PhenotypeId>, kNbCaracteres> decided_{};
     HoverGroup screenHover_;
     HoverGroup panelHover_;
     bool closed_ = false; // set once the screen has asked to be closed: nothing more runs on it

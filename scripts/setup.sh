@@ -26,5 +26,6 @@ fi
 
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRASSOLIE_WERROR=$werror >/dev/null
+# shellcheck disable=SC2086 # extra arguments are words on purpose
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRASSOLIE_WERROR=$werror ${BRASSOLIE_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j"$(nproc)"
