@@ -1,6 +1,6 @@
 // FrmParents2: every control of the family 2 screen, in its state when the screen opens.
 // Listed in stacking order, bottom first; a container comes before its children.
-#include "controlspec.h"
+#include "layoutpalette.h"
 
 #include <span>
 
@@ -8,37 +8,10 @@ namespace brassolie {
 
 namespace {
 
-using enum ControlKind;
-using enum Align;
-using enum Pointer;
+using namespace layout;
 
-// Colours of the screen.
-constexpr Couleur kBleuLavande = 0x8080FF; // buttons, sex labels, instruction label
-constexpr Couleur kBleuVif = 0x0000FF;     // highlighted button, eye alleles
-constexpr Couleur kPeche = 0xFFC080;       // Command1, nose alleles
-constexpr Couleur kOrange = 0xFF8000;      // Command1 highlighted, blood-group and Rhesus labels
-constexpr Couleur kBleuTexte = 0x0000C0;
-constexpr Couleur kJaune = 0xFFFF00;
-constexpr Couleur kBarre = 0xFFFFC0;
-constexpr Couleur kBarreTexte = 0x000080;
-constexpr Couleur kRecap = 0xFFE0C0;
-constexpr Couleur kRouge = 0xFF0000;
-constexpr Couleur kNoir = 0x000000;
-// Allele colours, one per character.
-constexpr Couleur kChx = 0x400000;
-constexpr Couleur kYx = 0x0000FF;
-constexpr Couleur kYxMar = 0x804040;
-constexpr Couleur kNez = 0xFFC080;
-constexpr Couleur kLv = 0xFF8080;
-constexpr Couleur kMent = 0x004000;
-constexpr Couleur kGS = 0xFF0000;
-constexpr Couleur kRh = 0xFF80FF;
-
-constexpr FontSpec kRegulier{.points = 8.25, .bold = false};
+// Family 2 writes its "parents' alleles" title a size larger.
 constexpr FontSpec kTitre{.points = 9.75};
-constexpr FontSpec kLegende{.points = 12, .bold = true, .italic = true};
-
-constexpr std::string_view kRecapPanel = "FrmRecap";
 
 constexpr ControlSpec kControles[] = {
     // --- Click zones over the parents' portrait: disabled until the child's sex is decided.
