@@ -15,11 +15,7 @@ const QColor kCommand1Hover(0xFF, 0x80, 0x00);
 class TestFamilyCommands : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase_data() {
-        QTest::addColumn<int>("famille");
-        QTest::newRow("family 1") << 1;
-        QTest::newRow("family 2") << 2;
-    }
+    void initTestCase_data() { addFamilyRows(); }
 
     void recapHeights() {
         QFETCH_GLOBAL(int, famille);

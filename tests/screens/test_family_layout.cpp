@@ -32,11 +32,7 @@ QStringList captionsOf(const ControlSpec& spec) {
 class TestFamilyLayout : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase_data() {
-        QTest::addColumn<int>("famille");
-        QTest::newRow("family 1") << 1;
-        QTest::newRow("family 2") << 2;
-    }
+    void initTestCase_data() { addFamilyRows(); }
 
     void onlyTheStartControlsShow() {
         QFETCH_GLOBAL(int, famille);

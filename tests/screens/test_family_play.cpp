@@ -147,11 +147,7 @@ private slots:
             QVERIFY(f.shown(label));
     }
 
-    void zonesWakeUpWithTheSex_data() {
-        QTest::addColumn<int>("famille");
-        QTest::newRow("family 1") << 1;
-        QTest::newRow("family 2") << 2;
-    }
+    void zonesWakeUpWithTheSex_data() { addFamilyRows(); }
     void zonesWakeUpWithTheSex() {
         QFETCH(int, famille);
         FamilyFixture f(famille);

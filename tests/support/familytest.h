@@ -54,6 +54,13 @@ private:
     ScreenRegistry screens_;
 };
 
+// Data rows for a test that runs once per family.
+inline void addFamilyRows() {
+    QTest::addColumn<int>("famille");
+    QTest::newRow("family 1") << 1;
+    QTest::newRow("family 2") << 2;
+}
+
 // The sixteen part pictures of the two children.
 inline const QStringList& partPictures() {
     static const QStringList names{
