@@ -13,7 +13,7 @@ namespace brassolie {
 
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("brassolie"));
-    QApplication::setDesktopFileName(QStringLiteral("brassolie"));
+    QApplication::setDesktopFileName(QStringLiteral("fr.brassolie.brassolie"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
 
