@@ -161,6 +161,15 @@ QString characterName(Caractere c) {
     return kNames[qsizetype(c)];
 }
 
+// The offscreen platform cannot raise a window and says so every time a screen is shown.
+QtMessageHandler previousHandler = nullptr;
+void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text == QLatin1String("This plugin does not support raise()"))
+        return;
+    previousHandler(type, context, text);
+}
+void quietPlatform() { previousHandler = qInstallMessageHandler(dropRaiseWarnings); }
+
 QStringList instructionTexts() {
     QStringList texts{QStringLiteral("Cliquez lorsque la flèche de la souris se transforme en cercle.")};
     for (Caractere c : kCaracteres)
@@ -250,10 +259,10 @@ private:
         if (qobject_cast<ColourButton*>(w)) {
             const QString n = w->objectName();
             if (n == QLatin1String("CmdFin"))
-                return 0.4;
+                return 0.1;
             if (n == QLatin1String("Command2") || n == QLatin1String("CmdRetour"))
-                return 2;
-            return 8;
+                return 0.6;
+            return 6;
         }
         if (auto* zone = qobject_cast<ClickZone*>(w))
             return zone->isEnabled() ? 10 : 2;
@@ -279,13 +288,20 @@ private:
         return candidates[pick(rng_)];
     }
 
+    // The part of the window the pupil can point at.
+    static QSize area(QWidget* window) { return window->size().boundedTo(window->windowHandle()->size()); }
     QPoint pointIn(QWidget* window, QWidget* control) {
         if (!control)
             return randomPoint(window);
         const QPoint inside(uniform(control->width()), uniform(control->height()));
-        return control->mapTo(window, inside);
+        const QPoint at = control->mapTo(window, inside);
+        const QSize size = area(window);
+        return QPoint(std::min(at.x(), size.width() - 1), std::min(at.y(), size.height() - 1));
     }
-    QPoint randomPoint(QWidget* window) { return QPoint(uniform(window->width()), uniform(window->height())); }
+    QPoint randomPoint(QWidget* window) {
+        const QSize size = area(window);
+        return QPoint(uniform(size.width()), uniform(size.height()));
+    }
 
     static QString where(QWidget* window, QPoint at) {
         QWidget* top = window->childAt(at);
@@ -301,27 +317,27 @@ private:
         QWidget* window = open[std::size_t(uniform(int(open.size())))];
         QWindow* handle = window->windowHandle();
         const double r = chance();
-        if (r < 0.45) {
+        if (r < 0.52) {
             ++stats_.clicks;
             const QPoint at = pointIn(window, pickControl(window));
             const QString what = QStringLiteral("click ") + where(window, at);
             QTest::mouseClick(handle, Qt::LeftButton, {}, at);
             return what;
         }
-        if (r < 0.60) {
+        if (r < 0.64) {
             ++stats_.clicks;
             const QPoint at = randomPoint(window);
             const QString what = QStringLiteral("click ") + where(window, at);
             QTest::mouseClick(handle, Qt::LeftButton, {}, at);
             return what;
         }
-        if (r < 0.84) {
+        if (r < 0.88) {
             ++stats_.moves;
             const QPoint at = chance() < 0.5 ? randomPoint(window) : pointIn(window, pickControl(window));
             QTest::mouseMove(handle, at);
             return QStringLiteral("move ") + where(window, at);
         }
-        if (r < 0.90) {
+        if (r < 0.94) {
             // Pressed on one control, released elsewhere (or on the same one): a click only
             // counts when both fall on the control.
             ++stats_.drags;
@@ -334,14 +350,14 @@ private:
             QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
             return what;
         }
-        if (r < 0.94) {
+        if (r < 0.983) {
             ++stats_.doubles;
             const QPoint at = pointIn(window, pickControl(window));
             const QString what = QStringLiteral("double click ") + where(window, at);
             QTest::mouseDClick(handle, Qt::LeftButton, {}, at);
             return what;
         }
-        if (r < 0.985) {
+        if (r < 0.9985) {
             ++stats_.keys;
             static constexpr std::array<Qt::Key, 6> kKeys{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space,
                                                          Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backtab};
@@ -513,7 +529,7 @@ private:
                     return QStringLiteral("%1's way to %2 shut %3 with %4 allele given").arg(who, cname).arg(shut).arg(moved[pi]);
                 if (shut && pairShown[pi])
                     return QStringLiteral("%1's pair of %2 shown behind a shut way").arg(who, cname);
-                if (moved[pi] && !v.captions[pi][ci].contains(given[pi]))
+                if (moved[pi] && v.captions[pi][ci][0] != given[pi] && v.captions[pi][ci][1] != given[pi])
                     return QStringLiteral("%1 gave \"%2\" for %3, which it does not carry").arg(who, given[pi], cname);
             }
             if (pairShown[0] && pairShown[1])
@@ -596,6 +612,7 @@ class TestSoak : public QObject {
 
 private slots:
     void initTestCase() {
+        quietPlatform();
         tokens1_ = tokensOf(1);
         tokens2_ = tokensOf(2);
     }
