@@ -23,10 +23,8 @@ void setUpApplication(QApplication& app) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(Pictures::pixmap("brassolie", QSize(size, size), 1.0));
-    QApplication::setWindowIcon(icon);
+    // The SVG icon engine renders only the sizes the desktop asks for, when it asks.
+    QApplication::setWindowIcon(QIcon(Pictures::path("brassolie")));
 }
 
 } // namespace brassolie

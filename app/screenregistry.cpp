@@ -58,6 +58,9 @@ void ScreenRegistry::reopen(ScreenId id) {
 }
 
 void ScreenRegistry::endProgram() {
+    // A second click already queued on a stop button finds nothing left to end.
+    if (openCount() == 0)
+        return;
     for (auto& screen : screens_) {
         if (screen) {
             screen->hide();
