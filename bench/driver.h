@@ -1,0 +1,128 @@
+// The program's screens in this process, driven by clicks at window coordinates as a pupil
+// would, with the timings the benchmarks need.
+#pragma once
+
+#include "familyrules.h"
+#include "heredite.h"
+#include "probe.h"
+#include "screenregistry.h"
+
+#include <cstdlib>
+
+namespace bench {
+
+inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+inline brassolie::ScreenId familyId(int famille) {
+    return famille == 1 ? brassolie::ScreenId::Famille1 : brassolie::ScreenId::Famille2;
+}
+
+inline void require(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "benchmark setup failed: %s\n", what);
+        std::abort();
+    }
+}
+
+class Session {
+public:
+    brassolie::ScreenRegistry screens;
+
+    QWidget* window(brassolie::ScreenId id) const { return screens.window(id); }
+    QWidget* start() const { return window(brassolie::ScreenId::Accueil); }
+    QWidget* family(int famille) const { return window(familyId(famille)); }
+
+    // Shows the start screen as the program does at start and waits for its first paint.
+    void begin() {
+        screens.show(brassolie::ScreenId::Accueil);
+        require(waitFirstPaint(start()), "start screen painted");
+    }
+
+    // Clicks a control and lets the screen repaint, untimed.
+    void tap(QWidget* window, std::string_view name) const {
+        clickControl(window, qs(name));
+        require(waitRepainted(), "a click changed the screen");
+        settle();
+    }
+
+    // The start screen is showing and no family screen is open.
+    void toStart() {
+        for (int f : brassolie::kFamilles) {
+            if (QWidget* w = family(f)) {
+                clickControl(w, "CmdRetour");
+                settle();
+            }
+        }
+        if (!start())
+            screens.show(brassolie::ScreenId::Accueil);
+        require(start()->isVisible(), "start screen shown");
+        waitIdle();
+        settle();
+    }
+
+    // Milliseconds from a click on the start screen's button to the family screen painted.
+    double open(int famille) {
+        toStart();
+        const std::int64_t t0 = nowNs();
+        clickControl(start(), famille == 1 ? "CmdFam1" : "CmdFam2");
+        require(waitFirstPaint(family(famille)), "family screen painted");
+        const double ms = msSince(t0);
+        settle();
+        return ms;
+    }
+
+    // Milliseconds from a click on Command2 to the new family screen painted.
+    double reopen(int famille) {
+        QWidget* old = family(famille);
+        require(old, "family screen open");
+        const std::int64_t t0 = nowNs();
+        clickControl(old, "Command2");
+        require(family(famille) != old && waitFirstPaint(family(famille)), "family screen reopened");
+        const double ms = msSince(t0);
+        settle();
+        return ms;
+    }
+
+    // A family screen open in its initial state and painted, ready for clicks (untimed).
+    QWidget* fresh(int famille) {
+        if (family(famille))
+            reopen(famille);
+        else
+            open(famille);
+        waitIdle();
+        settle();
+        return family(famille);
+    }
+
+    void decideSex(int famille, bool boy = false) const {
+        const brassolie::Famille& fam = brassolie::famille(famille);
+        QWidget* w = family(famille);
+        for (brassolie::Parent p : brassolie::kParents) {
+            const brassolie::GenotypeParent& g = fam.genotype(p, brassolie::Caractere::Sexe);
+            tap(w, g.acces);
+            tap(w, boy && p == brassolie::Parent::Pere ? g.droite.etiquette : g.gauche.etiquette);
+        }
+    }
+
+    // A whole child on a fresh screen: the sex, then one allele from each parent for every
+    // character (the left ones for a girl, the right ones for a boy), then the recap panel.
+    void playChild(int famille, bool boy) {
+        fresh(famille);
+        decideSex(famille, boy);
+        const brassolie::Famille& fam = brassolie::famille(famille);
+        QWidget* w = family(famille);
+        for (brassolie::Caractere c : brassolie::kCaracteres) {
+            if (c == brassolie::Caractere::Sexe)
+                continue;
+            for (brassolie::Parent p : brassolie::kParents) {
+                const brassolie::GenotypeParent& g = fam.genotype(p, c);
+                tap(w, g.acces);
+                tap(w, boy ? g.droite.etiquette : g.gauche.etiquette);
+            }
+        }
+        for (const char* command : {"CmdRecap", "CmdVoir", "CmdCacher", "Command1"})
+            tap(w, command);
+    }
+};
+
+} // namespace bench

@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release), runs them all and prints the figures as a Markdown table,
+# each beside its floor (the same measure on a bare Qt window).
+#   bench/run.sh [--runs N] [--samples N] [--xvfb]
+#     --runs N     process starts per program (default 30; sessions: a third of it)
+#     --samples N  samples per in-process benchmark (default 200)
+#     --xvfb       start a private Xvfb display with openbox for the process runs
+# Process runs use the X display when DISPLAY is set (or with --xvfb), Qt's offscreen platform
+# otherwise; the in-process benchmarks always use the offscreen platform.
+# Build folder: $BRASSOLIE_BENCH_BUILD_DIR (default build-bench/ in the project).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${BRASSOLIE_BENCH_BUILD_DIR:-$here/build-bench}
+runs=30
+samples=200
+xvfb=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --runs) runs=$2; shift 2 ;;
+        --samples) samples=$2; shift 2 ;;
+        --xvfb) xvfb=1; shift ;;
+        *) echo "usage: $0 [--runs N] [--samples N] [--xvfb]" >&2; exit 2 ;;
+    esac
+done
+session_runs=$(( runs / 3 > 2 ? runs / 3 : 2 ))
+
+packages=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
+          libgl-dev fonts-liberation libbenchmark-dev)
+[ "$xvfb" = 1 ] && packages+=(xvfb openbox)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}" >&2
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+
+echo "Building the benchmarks (Release) in $build" >&2
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRASSOLIE_BENCH=ON >/dev/null
+cmake --build "$build" -j"${BRASSOLIE_JOBS:-2}" \
+    --target bench_launch bench_floor bench_start bench_session bench_screens >/dev/null
+bin=$build/bench
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]:-}"; do
+        if [ -n "$p" ]; then kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; fi
+    done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+if [ "$xvfb" = 1 ]; then
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+    [ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
+    DISPLAY=":$(head -n1 "$tmp/display")"
+    export DISPLAY
+    openbox >"$tmp/openbox.log" 2>&1 &
+    pids+=($!)
+    sleep 0.5
+fi
+if [ -n "${DISPLAY:-}" ]; then platform=xcb; else platform=offscreen; fi
+load=$(cut -d' ' -f1-3 /proc/loadavg)
+
+# Raw figures, one line each: name, run, key, value.
+raw=$tmp/raw.tsv
+echo "Start-up: $runs runs each of the floor and the program, in turn ($platform)" >&2
+QT_QPA_PLATFORM=$platform "$bin/bench_launch" "$runs" 2 floor="$bin/bench_floor" start="$bin/bench_start" \
+    2>"$tmp/launch.log" >>"$raw"
+echo "Sessions: $session_runs runs with each family opened first ($platform)" >&2
+for first in 1 2; do
+    QT_QPA_PLATFORM=$platform "$bin/bench_launch" "$session_runs" 1 "session$first=$bin/bench_session" -- "$first" \
+        2>>"$tmp/launch.log" >>"$raw"
+done
+echo "In one process: $samples samples per benchmark (offscreen)" >&2
+QT_QPA_PLATFORM=offscreen "$bin/bench_screens" --samples "$tmp/screens.tsv" \
+    --benchmark_repetitions="$samples" --benchmark_color=false >"$tmp/screens.log" 2>&1 ||
+    { cat "$tmp/screens.log" >&2; exit 1; }
+sed -E 's#/iterations:1/manual_time##; s#/famille:#/#' "$tmp/screens.tsv" >>"$raw"
+
+# name key -> n median q1 q3 min max (quantiles by linear interpolation)
+sort -t"$(printf '\t')" -k1,1 -k3,3 -k4,4g "$raw" | awk -F'\t' '
+    function q(p,   pos, lo) { pos = p * (n - 1); lo = int(pos); return v[lo] + (v[lo + (lo < n - 1)] - v[lo]) * (pos - lo) }
+    function flush() { if (n) printf "%s %s %d %.4f %.4f %.4f %.4f %.4f\n", name, key, n, q(0.5), q(0.25), q(0.75), v[0], v[n - 1] }
+    { if ($1 != name || $3 != key) { flush(); name = $1; key = $3; n = 0 } v[n++] = $4 }
+    END { flush() }' >"$tmp/stats"
+
+stat() { # name key field(median|q1|q3|min|max|n)
+    awk -v n="$1" -v k="$2" -v f="$3" '$1 == n && $2 == k {
+        i = (f == "n") ? 3 : (f == "median") ? 4 : (f == "q1") ? 5 : (f == "q3") ? 6 : (f == "min") ? 7 : 8
+        print $i; found = 1 } END { if (!found) print "nan" }' "$tmp/stats"
+}
+fmt() { printf "%.${2:-2}f" "$1"; }
+# "median (q1–q3; min–max)" in the given unit divisor and decimals
+cell() { # name key divisor decimals unit
+    local d=$3 p=$4 u=$5
+    local m q1 q3 lo hi
+    m=$(awk -v x="$(stat "$1" "$2" median)" -v d="$d" 'BEGIN { print x / d }')
+    q1=$(awk -v x="$(stat "$1" "$2" q1)" -v d="$d" 'BEGIN { print x / d }')
+    q3=$(awk -v x="$(stat "$1" "$2" q3)" -v d="$d" 'BEGIN { print x / d }')
+    lo=$(awk -v x="$(stat "$1" "$2" min)" -v d="$d" 'BEGIN { print x / d }')
+    hi=$(awk -v x="$(stat "$1" "$2" max)" -v d="$d" 'BEGIN { print x / d }')
+    echo "**$(fmt "$m" "$p") $u** ($(fmt "$q1" "$p")–$(fmt "$q3" "$p"); $(fmt "$lo" "$p")–$(fmt "$hi" "$p"), n=$(stat "$1" "$2" n))"
+}
+med() { stat "$1" "$2" median; }
+verdict() { awk -v ok="$1" 'BEGIN { print (ok + 0) ? "met" : "**missed**" }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+le() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? 1 : 0 }'; }
+
+start_m=$(med start start_to_paint_ms); floor_m=$(med floor start_to_paint_ms)
+start_r=$(ratio "$start_m" "$floor_m")
+hwm_start=$(med start hwm_kb); hwm_floor=$(med floor hwm_kb)
+hwm_session=$(awk -v a="$(med session1 hwm_kb)" -v b="$(med session2 hwm_kb)" 'BEGIN { print (a > b) ? a : b }')
+mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+delta_mb() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f", (a - b) / 1024 }'; }
+
+cpu=$(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)
+qt=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo "?")
+echo
+echo "Measured $(date -u +%Y-%m-%d) on $(nproc) cores ($cpu), Qt $qt, Release build;"
+echo "process runs on the $platform platform, in-process benchmarks offscreen; load average at start: $load."
+echo "Figures: **median** (interquartile range; min–max, number of samples)."
+echo
+echo "| Figure | Program | Floor (bare Qt window) | Target | Result |"
+echo "|---|---|---|---|---|"
+echo "| Start to the first painted start screen | $(cell start start_to_paint_ms 1 1 ms) | $(cell floor start_to_paint_ms 1 1 ms) | ≤ 1.15 × floor | ${start_r} × floor: $(verdict "$(le "$start_r" 1.15)") |"
+echo "| … of which before main() (loading the libraries) | $(cell start start_to_main_ms 1 1 ms) | $(cell floor start_to_main_ms 1 1 ms) | — | $(ratio "$(med start start_to_main_ms)" "$(med floor start_to_main_ms)") × floor |"
+echo "| CPU time of the whole run (start screen painted, then quit) | $(cell start cpu_ms 1 1 ms) | $(cell floor cpu_ms 1 1 ms) | — | $(ratio "$(med start cpu_ms)" "$(med floor cpu_ms)") × floor |"
+echo "| First opening of family 1 from the start screen, cold picture cache ($platform) | $(cell session1 cold_open_ms 1 2 ms) | $(cell session1 floor_open_ms 1 2 ms) | reported | — |"
+echo "| First opening of family 2 from the start screen, cold picture cache ($platform) | $(cell session2 cold_open_ms 1 2 ms) | $(cell session2 floor_open_ms 1 2 ms) | reported | — |"
+for f in 1 2; do
+    m=$(med "OpenFamily/$f" ms)
+    echo "| Opening family $f from the start screen (offscreen, pictures cached) | $(cell "OpenFamily/$f" ms 1 2 ms) | $(cell FloorOpenWindow ms 1 2 ms) | median ≤ 5 ms | $(verdict "$(le "$m" 5)") |"
+done
+for f in 1 2; do
+    m=$(med "ReopenCommand2/$f" ms)
+    echo "| Reopening family $f through Command2 (offscreen, pictures cached) | $(cell "ReopenCommand2/$f" ms 1 2 ms) | $(cell FloorOpenWindow ms 1 2 ms) | median ≤ 5 ms | $(verdict "$(le "$m" 5)") |"
+done
+clicks=("ClickWayToPair:a way to a parent's hair pair"
+        "ClickSexChromosome:the father's sex chromosome (sex decided)"
+        "ClickAllele:the father's hair allele (hair decided)")
+for entry in "${clicks[@]}"; do
+    name=${entry%%:*}; what=${entry#*:}
+    for f in 1 2; do
+        ok=$(awk -v a="$(med "$name/$f" ms)" 'BEGIN { print a < 1 }')
+        echo "| Click on $what, family $f (offscreen): controls changed; changed controls painted | $(cell "$name/$f" handled_ms 1 3 ms); $(cell "$name/$f" ms 1 3 ms) | $(cell FloorClick handled_ms 1 3 ms); $(cell FloorClick ms 1 3 ms) | < 1 ms | $(verdict "$ok") |"
+    done
+done
+echo "| Peak resident memory (VmHWM), start screen painted | $(cell start hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 10 MB | $(delta_mb "$hwm_start" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_start%.*} - ${hwm_floor%.*} ))" 10240)") |"
+echo "| Peak resident memory (VmHWM), whole session (both families, four children, recap) | $(cell session1 hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 10 MB | $(delta_mb "$hwm_session" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_session%.*} - ${hwm_floor%.*} ))" 10240)") |"
+echo
+echo "Reproduce: \`bench/run.sh$([ "$xvfb" = 1 ] && echo " --xvfb") --runs $runs --samples $samples\`"

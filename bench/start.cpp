@@ -1,0 +1,31 @@
+// The program's own start, step for step as in app/main.cpp, up to the end of the start
+// screen's first paint; then it quits the way the program does and prints the times.
+#include "application.h"
+#include "probe.h"
+#include "screenregistry.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    const std::int64_t entered = bench::nowNs();
+    QApplication app(argc, argv);
+    brassolie::setUpApplication(app);
+
+    std::int64_t painted = 0;
+    bench::FirstPaint probe([&painted] {
+        painted = bench::nowNs();
+        QCoreApplication::exit(0);
+    });
+    int status = 0;
+    {
+        brassolie::ScreenRegistry screens;
+        QObject::connect(&screens, &brassolie::ScreenRegistry::finished, &app, &QApplication::quit,
+                         Qt::QueuedConnection);
+        screens.show(brassolie::ScreenId::Accueil);
+        status = QApplication::exec();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::printf("main_ns %lld\npaint_ns %lld\nhwm_kb %ld\n", static_cast<long long>(entered),
+                static_cast<long long>(painted), bench::peakRssKb());
+    return status;
+}
