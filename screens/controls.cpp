@@ -4,6 +4,7 @@
 #include "pictures.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -225,6 +226,16 @@ void ColourButton::paintEvent(QPaintEvent*) {
         opt.backgroundColor = colour_;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
     }
+}
+
+// Space clicks the focused button (the base class does that); so does Enter.
+void ColourButton::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
 }
 
 void ColourButton::mouseMoveEvent(QMouseEvent* e) {

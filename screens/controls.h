@@ -90,6 +90,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 private:
     QColor base_, hover_, colour_;
     std::string_view picture_;

@@ -76,6 +76,24 @@ private slots:
         QCOMPARE(screens->openCount(), 1);
     }
 
+    void keyboardClicksTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("enter") << int(Qt::Key_Return);
+    }
+    void keyboardClicksTheFocusedButton() {
+        QFETCH(int, key);
+        QWidget* fam1 = start()->findChild<QWidget*>("CmdFam1");
+        fam1->setFocus();
+        QTest::keyClick(fam1, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdFam2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        settle();
+        QVERIFY(fam(2));
+        QVERIFY(!start());
+    }
+
     void retourThenSameFamilyGivesAFreshScreen() {
         clickControl(start(), "CmdFam1");
         settle();
