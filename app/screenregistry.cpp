@@ -5,6 +5,19 @@
 
 namespace brassolie {
 
+namespace {
+
+// A closed screen disappears at once and takes no more input: the rest of a burst of clicks
+// already on its way to it finds it disabled. It is destroyed once the handler that closed it
+// has returned to the event loop.
+void retire(QWidget* screen) {
+    screen->setEnabled(false);
+    screen->hide();
+    screen->deleteLater();
+}
+
+} // namespace
+
 ScreenRegistry::~ScreenRegistry() {
     for (auto& screen : screens_)
         delete screen.data();
@@ -39,10 +52,8 @@ void ScreenRegistry::close(ScreenId id) {
     if (!screen)
         return;
     screens_[index(id)] = nullptr;
-    // The screen may be closing from inside one of its own handlers: it is hidden now and
-    // destroyed once that handler has returned to the event loop.
-    screen->hide();
-    screen->deleteLater();
+    // The screen may be closing from inside one of its own handlers.
+    retire(screen);
     if (openCount() == 0)
         emit finished();
 }
@@ -50,10 +61,8 @@ void ScreenRegistry::close(ScreenId id) {
 void ScreenRegistry::reopen(ScreenId id) {
     QWidget* old = screens_[index(id)];
     screens_[index(id)] = nullptr;
-    if (old) {
-        old->hide();
-        old->deleteLater();
-    }
+    if (old)
+        retire(old);
     show(id);
 }
 
@@ -63,8 +72,7 @@ void ScreenRegistry::endProgram() {
         return;
     for (auto& screen : screens_) {
         if (screen) {
-            screen->hide();
-            screen->deleteLater();
+            retire(screen);
             screen = nullptr;
         }
     }

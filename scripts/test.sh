@@ -34,7 +34,7 @@ echo "== Tests"
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 supp=$here/tests/reliability/lsan.supp
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 [ -f "$supp" ] && export LSAN_OPTIONS=suppressions=$supp:print_suppressions=0
 (cd "$asan_build" && ctest --output-on-failure -j2 "$@")

@@ -42,7 +42,7 @@ inline std::optional<PhenotypeId> oracleChild(int famille, Caractere c, const QS
 namespace childview {
 
 inline const QStringList& girlParts() {
-    static const QStringList names{"PctYokYxBlG", "PctYokYxBlD", "PctYokYxMarG", "PctYokYxMarD", "PctYokPtNez",
+    static const QStringList names{"PctYokYxBlG", "PctYokYxBlD", "PctYokYxMarG", "PctYokYxMarD",  "PctYokPtNez",
                                    "PctYokLgNez", "PctYokLvMin", "PctYokLvEp",   "PctYokMentFend"};
     return names;
 }
@@ -121,7 +121,8 @@ inline std::optional<QString> compareChild(const FamilyScreen* screen, Sex sex, 
         return fail(QStringLiteral("faces shown: girl %1, boy %2").arg(shown("PctFille")).arg(shown("PctGarcon")));
     for (bool g : {true, false}) {
         const bool mine = g ? girl : boy;
-        const auto* face = static_cast<const PictureBox*>(ctl(g ? QStringLiteral("PctFille") : QStringLiteral("PctGarcon")));
+        const auto* face =
+            static_cast<const PictureBox*>(ctl(g ? QStringLiteral("PctFille") : QStringLiteral("PctGarcon")));
         const QString expected = facePicture(g, mine ? trait(Caractere::Cheveux) : std::nullopt);
         if (toQString(face->picture()) != expected)
             return fail(QStringLiteral("%1 shows picture %2, expected %3")

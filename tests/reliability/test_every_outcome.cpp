@@ -4,6 +4,7 @@
 #include "application.h"
 #include "childview.h"
 #include "familytest.h"
+#include "reliability.h"
 
 using namespace brassolie;
 using namespace brassolie::test;
@@ -13,15 +14,21 @@ namespace {
 // One pick per character: bit 0 chooses the mother's right bar, bit 1 the father's right bar.
 // Game j gives character i the pick (i + j) % 4, so that over four games every character meets
 // all four picks, each time beside different picks of the other characters.
-int pickFor(Caractere c, int game) { return (int(c) + game) % 4; }
+int pickFor(Caractere c, int game) {
+    return (int(c) + game) % 4;
+}
 
-const AlleleSurBarre& side(const GenotypeParent& g, bool right) { return right ? g.droite : g.gauche; }
+const AlleleSurBarre& side(const GenotypeParent& g, bool right) {
+    return right ? g.droite : g.gauche;
+}
 
 } // namespace
 
 class TestEveryOutcome : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { quietPlatform(); }
+
     void everyChild_data() {
         QTest::addColumn<int>("famille");
         QTest::addColumn<bool>("motherRight");
@@ -69,13 +76,13 @@ private slots:
                 if (c == Caractere::Sexe)
                     continue;
                 const int pick = pickFor(c, game);
-                const std::array<std::string_view, 2> labels{
-                    side(fam.genotype(Parent::Mere, c), pick & 1).etiquette,
-                    side(fam.genotype(Parent::Pere, c), pick & 2).etiquette};
+                const std::array<std::string_view, 2> labels{side(fam.genotype(Parent::Mere, c), pick & 1).etiquette,
+                                                             side(fam.genotype(Parent::Pere, c), pick & 2).etiquette};
                 const auto expected = oracleChild(famille, c, captionOf(labels[0]), captionOf(labels[1]));
                 // Every combination a family can produce has a textbook outcome.
-                QVERIFY2(expected, qPrintable(QStringLiteral("no outcome for %1 + %2")
-                                                  .arg(captionOf(labels[0]), captionOf(labels[1]))));
+                QVERIFY2(expected,
+                         qPrintable(
+                             QStringLiteral("no outcome for %1 + %2").arg(captionOf(labels[0]), captionOf(labels[1]))));
 
                 f.give(first, c, labels[std::size_t(first)]);
                 if (auto diff = compareChild(f.window(), sex, traits))

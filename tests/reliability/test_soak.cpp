@@ -16,10 +16,12 @@
 #include "childview.h"
 #include "controlspec.h"
 #include "familytest.h"
+#include "reliability.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSet>
+#include <QSignalSpy>
 
 #include <deque>
 #include <random>
@@ -30,12 +32,6 @@ using namespace brassolie::test;
 namespace {
 
 using enum Compteur;
-
-int envInt(const char* name, int fallback) {
-    bool ok = false;
-    const int v = qEnvironmentVariableIntValue(name, &ok);
-    return ok && v > 0 ? v : fallback;
-}
 
 QList<quint64> envSeeds(const char* name, const QList<quint64>& fallback) {
     const QString text = qEnvironmentVariable(name);
@@ -57,11 +53,11 @@ struct Highest {
     int famille1, famille2;
 };
 constexpr Highest kHighest[] = {
-    {NbSexe, 2, 2}, {NbY, 1, 1},     {NbX, 2, 2},      {NbChx, 2, 2},   {NbChxBr, 1, 1}, {NbChxBl, 2, 0},
-    {NbChxRx, 0, 2}, {NbYx, 2, 2},   {NbYxMar, 1, 1},  {NbYxBl, 2, 2},  {NbNez, 2, 2},   {NbNezLg, 2, 2},
-    {NbNezPt, 1, 1}, {NbLv, 2, 2},   {NbLvEp, 1, 1},   {NbLvMin, 2, 2}, {NbMent, 2, 2},  {NbMentF, 1, 1},
-    {NbMentNf, 2, 2}, {NbGS, 2, 2},  {NbGSA, 1, 1},    {NbGSB, 1, 1},   {NbGSO, 1, 2},   {NbRh, 2, 2},
-    {NbRhP, 1, 2},   {NbRhM, 2, 2},
+    {NbSexe, 2, 2},   {NbY, 1, 1},   {NbX, 2, 2},     {NbChx, 2, 2},   {NbChxBr, 1, 1}, {NbChxBl, 2, 0},
+    {NbChxRx, 0, 2},  {NbYx, 2, 2},  {NbYxMar, 1, 1}, {NbYxBl, 2, 2},  {NbNez, 2, 2},   {NbNezLg, 2, 2},
+    {NbNezPt, 1, 1},  {NbLv, 2, 2},  {NbLvEp, 1, 1},  {NbLvMin, 2, 2}, {NbMent, 2, 2},  {NbMentF, 1, 1},
+    {NbMentNf, 2, 2}, {NbGS, 2, 2},  {NbGSA, 1, 1},   {NbGSB, 1, 1},   {NbGSO, 1, 2},   {NbRh, 2, 2},
+    {NbRhP, 1, 2},    {NbRhM, 2, 2},
 };
 static_assert(std::size(kHighest) == kNbCompteurs);
 
@@ -112,8 +108,8 @@ struct CellRow {
     int top, fatherLeft;
 };
 constexpr CellRow kCells[] = {
-    {Caractere::Cheveux, 176, 304},      {Caractere::Yeux, 232, 360},   {Caractere::Nez, 288, 416},
-    {Caractere::Levres, 344, 472},       {Caractere::Menton, 400, 528}, {Caractere::GroupeSanguin, 456, 592},
+    {Caractere::Cheveux, 176, 304}, {Caractere::Yeux, 232, 360},   {Caractere::Nez, 288, 416},
+    {Caractere::Levres, 344, 472},  {Caractere::Menton, 400, 528}, {Caractere::GroupeSanguin, 456, 592},
     {Caractere::Rhesus, 520, 664},
 };
 
@@ -129,18 +125,18 @@ struct Token {
 // The recap tokens of a screen, each with its owner, read from where it starts.
 std::vector<Token> tokensOf(int famille) {
     std::vector<Token> tokens;
-    for (const ControlSpec& spec : familyLayout(famille).controls) {
-        if (spec.container != "FrmRecap" || !spec.name.starts_with("Al"))
+    for (const ControlSpec& record : familyLayout(famille).controls) {
+        if (record.container != "FrmRecap" || !record.name.starts_with("Al"))
             continue;
-        Token t{spec.name, QPoint(spec.x, spec.y), toQString(spec.caption), Parent::Mere, Caractere::Sexe, {}};
+        Token t{record.name, QPoint(record.x, record.y), toQString(record.caption), Parent::Mere, Caractere::Sexe, {}};
         bool found = false;
         for (const CellRow& row : kCells) {
-            if (spec.y == 120 && (spec.x == row.fatherLeft || spec.x == row.fatherLeft + 24)) {
+            if (record.y == 120 && (record.x == row.fatherLeft || record.x == row.fatherLeft + 24)) {
                 t.parent = Parent::Mere;
                 t.c = row.c;
                 t.cell = QPoint(row.fatherLeft + 24, row.top);
                 found = true;
-            } else if ((spec.x == 184 || spec.x == 208) && spec.y == row.top) {
+            } else if ((record.x == 184 || record.x == 208) && record.y == row.top) {
                 t.parent = Parent::Pere;
                 t.c = row.c;
                 t.cell = QPoint(row.fatherLeft, row.top);
@@ -148,7 +144,7 @@ std::vector<Token> tokensOf(int famille) {
             }
         }
         if (!found)
-            qFatal("recap token %s has no owner", spec.name.data());
+            qFatal("recap token %s has no owner", record.name.data());
         tokens.push_back(t);
     }
     if (tokens.size() != 28)
@@ -160,15 +156,6 @@ QString characterName(Caractere c) {
     static const QStringList kNames{"sex", "hair", "eyes", "nose", "lips", "chin", "blood group", "Rhesus"};
     return kNames[qsizetype(c)];
 }
-
-// The offscreen platform cannot raise a window and says so every time a screen is shown.
-QtMessageHandler previousHandler = nullptr;
-void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg && text == QLatin1String("This plugin does not support raise()"))
-        return;
-    previousHandler(type, context, text);
-}
-void quietPlatform() { previousHandler = qInstallMessageHandler(dropRaiseWarnings); }
 
 QStringList instructionTexts() {
     QStringList texts{QStringLiteral("Cliquez lorsque la flèche de la souris se transforme en cercle.")};
@@ -196,8 +183,7 @@ struct FamilyView {
 };
 
 struct Stats {
-    int registries = 0, screens = 0, children = 0, clicks = 0, moves = 0, drags = 0, doubles = 0, keys = 0,
-        closes = 0;
+    int registries = 0, screens = 0, children = 0, clicks = 0, moves = 0, drags = 0, doubles = 0, keys = 0, closes = 0;
     QSet<QString> outcomes; // family, sex and decided phenotype seen on a screen
 };
 
@@ -343,8 +329,8 @@ private:
             ++stats_.drags;
             const QPoint from = pointIn(window, pickControl(window));
             const QPoint to = chance() < 0.5 ? randomPoint(window) : pointIn(window, pickControl(window));
-            const QString what = QStringLiteral("drag from ") + where(window, from) + QStringLiteral(" to ") +
-                                 where(window, to);
+            const QString what =
+                QStringLiteral("drag from ") + where(window, from) + QStringLiteral(" to ") + where(window, to);
             QTest::mousePress(handle, Qt::LeftButton, {}, from);
             QTest::mouseMove(handle, to);
             QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
@@ -359,8 +345,8 @@ private:
         }
         if (r < 0.9985) {
             ++stats_.keys;
-            static constexpr std::array<Qt::Key, 6> kKeys{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space,
-                                                         Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backtab};
+            static constexpr std::array<Qt::Key, 6> kKeys{Qt::Key_Tab,    Qt::Key_Tab,    Qt::Key_Space,
+                                                          Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backtab};
             const Qt::Key key = kKeys[std::size_t(uniform(int(kKeys.size())))];
             QWidget* focus = window->focusWidget();
             const QString what = QStringLiteral("key %1 on %2, focus %3")
@@ -410,14 +396,18 @@ private:
     std::optional<QString> check() {
         const std::vector<QWidget*> open = openWindows();
         if (int(open.size()) != registry_->openCount())
-            return QStringLiteral("registry counts %1 open screens, holds %2").arg(registry_->openCount()).arg(open.size());
+            return QStringLiteral("registry counts %1 open screens, holds %2")
+                .arg(registry_->openCount())
+                .arg(open.size());
         if (open.empty() != (finished_ > 0) || finished_ > 1)
             return QStringLiteral("%1 screens open, program finished %2 times").arg(open.size()).arg(finished_);
         static const QStringList kNames{"FrmBrassolie", "FrmParents1", "FrmParents2"};
         for (std::size_t i = 0; i < 3; ++i) {
             QWidget* w = registry_->window(ScreenId(i));
             if (w && (!w->isVisible() || w->objectName() != kNames[qsizetype(i)]))
-                return QStringLiteral("open screen %1 is %2, visible %3").arg(kNames[qsizetype(i)], w->objectName()).arg(w->isVisible());
+                return QStringLiteral("open screen %1 is %2, visible %3")
+                    .arg(kNames[qsizetype(i)], w->objectName())
+                    .arg(w->isVisible());
         }
         // Every screen that is not open any more has been destroyed.
         for (QWidget* w : open)
@@ -453,7 +443,10 @@ private:
             if (val(h.c) < 0 || val(h.c) > hi || fam.aCompteur(h.c) != (hi > 0))
                 return QStringLiteral("%1 = %2, highest %3").arg(name(h.c)).arg(val(h.c)).arg(hi);
             if (val(h.c) < v.last[std::size_t(h.c)])
-                return QStringLiteral("%1 went down from %2 to %3").arg(name(h.c)).arg(v.last[std::size_t(h.c)]).arg(val(h.c));
+                return QStringLiteral("%1 went down from %2 to %3")
+                    .arg(name(h.c))
+                    .arg(v.last[std::size_t(h.c)])
+                    .arg(val(h.c));
             v.last[std::size_t(h.c)] = val(h.c);
         }
         for (const Group& g : kGroups) {
@@ -461,7 +454,10 @@ private:
             for (const auto& sym : g.symbols)
                 sum += sym ? val(*sym) : 0;
             if (sum != val(g.total) || val(g.total) > 2)
-                return QStringLiteral("%1 = %2, its symbols add up to %3").arg(name(g.total)).arg(val(g.total)).arg(sum);
+                return QStringLiteral("%1 = %2, its symbols add up to %3")
+                    .arg(name(g.total))
+                    .arg(val(g.total))
+                    .arg(sum);
         }
 
         // The sex: one chromosome per parent, at most.
@@ -470,7 +466,10 @@ private:
         const bool decided = val(NbSexe) == 2;
         if (val(NbSexe) != int(motherGave) + int(fatherGave) || val(NbY) > int(fatherGave))
             return QStringLiteral("NbSexe %1, NbY %2 but mother gave %3, father gave %4")
-                .arg(val(NbSexe)).arg(val(NbY)).arg(motherGave).arg(fatherGave);
+                .arg(val(NbSexe))
+                .arg(val(NbY))
+                .arg(motherGave)
+                .arg(fatherGave);
         const auto& mBars = v.pairs[0][sexe];
         const auto& fBars = v.pairs[1][sexe];
         const bool mShown = !mBars[0]->isHidden(), fShown = !fBars[0]->isHidden();
@@ -478,7 +477,10 @@ private:
             return QStringLiteral("only one bar of a parent's sex pair is shown");
         if ((mShown && (fShown || motherGave)) || (fShown && fatherGave))
             return QStringLiteral("sex bars shown: mother %1, father %2; given: mother %3, father %4")
-                .arg(mShown).arg(fShown).arg(motherGave).arg(fatherGave);
+                .arg(mShown)
+                .arg(fShown)
+                .arg(motherGave)
+                .arg(fatherGave);
 
         // Each parent's way, pair and token of every character.
         Traits traits{};
@@ -500,14 +502,18 @@ private:
                 if (pos == tv.token->start)
                     continue;
                 if (pos != tv.token->cell)
-                    return QStringLiteral("token %1 stands at (%2,%3)").arg(toQString(tv.token->name)).arg(pos.x()).arg(pos.y());
+                    return QStringLiteral("token %1 stands at (%2,%3)")
+                        .arg(toQString(tv.token->name))
+                        .arg(pos.x())
+                        .arg(pos.y());
                 const auto pi = std::size_t(tv.token->parent);
                 ++moved[pi];
                 given[pi] = tv.token->caption;
                 const auto meaning = oracle::sens(v.famille, c, tv.token->caption.toStdString());
                 const auto counter = meaning ? counterOf(*meaning) : std::nullopt;
                 if (!counter)
-                    return QStringLiteral("token %1 carries \"%2\", no allele of %3").arg(toQString(tv.token->name), tv.token->caption, cname);
+                    return QStringLiteral("token %1 carries \"%2\", no allele of %3")
+                        .arg(toQString(tv.token->name), tv.token->caption, cname);
                 ++tally[std::size_t(*counter)];
             }
             for (Parent p : kParents) {
@@ -524,9 +530,15 @@ private:
                     return QStringLiteral("%1 gave %2 alleles of %3").arg(who).arg(moved[pi]).arg(cname);
                 if (!decided && (!shut || pairShown[pi] || moved[pi]))
                     return QStringLiteral("before the sex: %1's way to %2 open %3, pair shown %4, alleles given %5")
-                        .arg(who, cname).arg(!shut).arg(pairShown[pi]).arg(moved[pi]);
+                        .arg(who, cname)
+                        .arg(!shut)
+                        .arg(pairShown[pi])
+                        .arg(moved[pi]);
                 if (decided && shut != (moved[pi] == 1))
-                    return QStringLiteral("%1's way to %2 shut %3 with %4 allele given").arg(who, cname).arg(shut).arg(moved[pi]);
+                    return QStringLiteral("%1's way to %2 shut %3 with %4 allele given")
+                        .arg(who, cname)
+                        .arg(shut)
+                        .arg(moved[pi]);
                 if (shut && pairShown[pi])
                     return QStringLiteral("%1's pair of %2 shown behind a shut way").arg(who, cname);
                 if (moved[pi] && v.captions[pi][ci][0] != given[pi] && v.captions[pi][ci][1] != given[pi])
@@ -536,10 +548,16 @@ private:
                 return QStringLiteral("both parents' pairs of %1 are shown").arg(cname);
             const Group& g = kGroups[ci];
             if (val(g.total) != moved[0] + moved[1])
-                return QStringLiteral("%1 = %2 with %3 tokens in the child's cells").arg(name(g.total)).arg(val(g.total)).arg(moved[0] + moved[1]);
+                return QStringLiteral("%1 = %2 with %3 tokens in the child's cells")
+                    .arg(name(g.total))
+                    .arg(val(g.total))
+                    .arg(moved[0] + moved[1]);
             for (const auto& sym : g.symbols)
                 if (sym && val(*sym) != tally[std::size_t(*sym)])
-                    return QStringLiteral("%1 = %2, the child's tokens hold %3").arg(name(*sym)).arg(val(*sym)).arg(tally[std::size_t(*sym)]);
+                    return QStringLiteral("%1 = %2, the child's tokens hold %3")
+                        .arg(name(*sym))
+                        .arg(val(*sym))
+                        .arg(tally[std::size_t(*sym)]);
             if (moved[0] && moved[1]) {
                 traits[ci] = oracleChild(v.famille, c, given[0], given[1]);
                 if (!traits[ci])
@@ -564,7 +582,10 @@ private:
             for (Caractere c : kCaracteres)
                 if (c != Caractere::Sexe) {
                     if (traits[std::size_t(c)])
-                        stats_.outcomes.insert(QStringLiteral("%1 %2 %3").arg(v.famille).arg(sexName(sex)).arg(int(*traits[std::size_t(c)])));
+                        stats_.outcomes.insert(QStringLiteral("%1 %2 %3")
+                                                   .arg(v.famille)
+                                                   .arg(sexName(sex))
+                                                   .arg(int(*traits[std::size_t(c)])));
                     else
                         all = false;
                 }
@@ -579,13 +600,20 @@ private:
         if (v.command2->isHidden() != panelShown || v.voir->isHidden() == panelShown ||
             v.cacher->isHidden() == panelShown || v.command1->isHidden())
             return QStringLiteral("recap shown %1 with Command2 %2, CmdVoir %3, CmdCacher %4, Command1 %5")
-                .arg(panelShown).arg(!v.command2->isHidden()).arg(!v.voir->isHidden())
-                .arg(!v.cacher->isHidden()).arg(!v.command1->isHidden());
+                .arg(panelShown)
+                .arg(!v.command2->isHidden())
+                .arg(!v.voir->isHidden())
+                .arg(!v.cacher->isHidden())
+                .arg(!v.command1->isHidden());
         const QRect panel = v.panel->geometry();
         const int width = v.famille == 1 ? 800 : 793;
         if (panel.topLeft() != QPoint(0, 0) || panel.width() != width ||
             (panel.height() != 300 && panel.height() != 609 && panel.height() != 800))
-            return QStringLiteral("recap panel at (%1,%2) %3 x %4").arg(panel.x()).arg(panel.y()).arg(panel.width()).arg(panel.height());
+            return QStringLiteral("recap panel at (%1,%2) %3 x %4")
+                .arg(panel.x())
+                .arg(panel.y())
+                .arg(panel.width())
+                .arg(panel.height());
         static const QStringList kTexts = instructionTexts();
         if (!kTexts.contains(v.consignes->text()))
             return QStringLiteral("instruction reads \"%1\"").arg(v.consignes->text());
@@ -625,7 +653,7 @@ private slots:
 
     void soak() {
         QFETCH(quint64, seed);
-        const int events = envInt("BRASSOLIE_SOAK_EVENTS", 25000);
+        const int events = envInt("BRASSOLIE_SOAK_EVENTS", 30000);
         QElapsedTimer timer;
         timer.start();
         Soak soak(seed, &tokens1_, &tokens2_);
@@ -638,6 +666,28 @@ private slots:
               static_cast<unsigned long long>(seed), events, double(timer.elapsed()) / 1000, s.registries, s.screens,
               s.children, static_cast<long long>(s.outcomes.size()), s.clicks, s.moves, s.drags, s.doubles, s.keys,
               s.closes);
+    }
+
+    // Found by the soak: the second click of a double click on "fin du programme" reached the
+    // screen that the first click had just closed, and ended the program a second time.
+    void doubleClickOnFin_data() {
+        QTest::addColumn<int>("famille"); // 0: the start screen
+        QTest::newRow("start screen") << 0;
+        QTest::newRow("family 1") << 1;
+        QTest::newRow("family 2") << 2;
+    }
+    void doubleClickOnFin() {
+        QFETCH(int, famille);
+        ScreenRegistry screens;
+        QSignalSpy finished(&screens, &ScreenRegistry::finished);
+        screens.show(famille ? familyId(famille) : ScreenId::Accueil);
+        QWidget* window = screens.window(famille ? familyId(famille) : ScreenId::Accueil);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWidget* fin = window->findChild<QWidget*>(QStringLiteral("CmdFin"));
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, fin->mapTo(window, fin->rect().center()));
+        settle();
+        QCOMPARE(screens.openCount(), 0);
+        QCOMPARE(finished.count(), 1);
     }
 
     void cleanupTestCase() { qInfo("%lld events in all", static_cast<long long>(totalEvents_)); }
