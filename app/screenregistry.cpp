@@ -5,25 +5,12 @@
 
 namespace brassolie {
 
-namespace {
-
-// A closed screen disappears at once and takes no more input: the rest of a burst of clicks
-// already on its way to it finds it disabled. It is destroyed once the handler that closed it
-// has returned to the event loop.
-void retire(QWidget* screen) {
-    screen->setEnabled(false);
-    screen->hide();
-    screen->deleteLater();
-}
-
-} // namespace
-
 ScreenRegistry::~ScreenRegistry() {
     for (auto& screen : screens_)
         delete screen.data();
 }
 
-QWidget* ScreenRegistry::create(ScreenId id) {
+ScreenWindow* ScreenRegistry::create(ScreenId id) {
     switch (id) {
     case ScreenId::Accueil:
         return new StartScreen(*this);
@@ -48,21 +35,21 @@ void ScreenRegistry::show(ScreenId id) {
 }
 
 void ScreenRegistry::close(ScreenId id) {
-    QWidget* screen = screens_[index(id)];
+    ScreenWindow* screen = screens_[index(id)];
     if (!screen)
         return;
     screens_[index(id)] = nullptr;
     // The screen may be closing from inside one of its own handlers.
-    retire(screen);
+    screen->retire();
     if (openCount() == 0)
         emit finished();
 }
 
 void ScreenRegistry::reopen(ScreenId id) {
-    QWidget* old = screens_[index(id)];
+    ScreenWindow* old = screens_[index(id)];
     screens_[index(id)] = nullptr;
     if (old)
-        retire(old);
+        old->retire();
     show(id);
 }
 
@@ -72,7 +59,7 @@ void ScreenRegistry::endProgram() {
         return;
     for (auto& screen : screens_) {
         if (screen) {
-            retire(screen);
+            screen->retire();
             screen = nullptr;
         }
     }

@@ -1,6 +1,7 @@
 // The program's screens: at most one window each, created on demand in their initial state.
 #pragma once
 
+#include "controls.h"
 #include "navigator.h"
 
 #include <QObject>
@@ -23,7 +24,7 @@ public:
     void endProgram() override;
 
     // The open window of a screen, or nullptr when the screen is closed.
-    QWidget* window(ScreenId id) const { return screens_[index(id)]; }
+    ScreenWindow* window(ScreenId id) const { return screens_[index(id)]; }
     int openCount() const;
 
 signals:
@@ -32,9 +33,9 @@ signals:
 
 private:
     static std::size_t index(ScreenId id) { return static_cast<std::size_t>(id); }
-    QWidget* create(ScreenId id);
+    ScreenWindow* create(ScreenId id);
 
-    std::array<QPointer<QWidget>, 3> screens_{};
+    std::array<QPointer<ScreenWindow>, 3> screens_{};
 };
 
 } // namespace brassolie

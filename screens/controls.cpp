@@ -297,6 +297,12 @@ ScreenWindow::ScreenWindow(std::string_view title, std::string_view background) 
     resize(312, 213);
 }
 
+void ScreenWindow::retire() {
+    retired_ = true;
+    hide();
+    deleteLater();
+}
+
 void ScreenWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));

@@ -124,6 +124,10 @@ class ScreenWindow : public QWidget {
     Q_OBJECT
 public:
     ScreenWindow(std::string_view title, std::string_view background);
+    // Closing: the window disappears at once, takes no more action from clicks already on their
+    // way to it, and is destroyed once the handler that closed it has returned to the event loop.
+    void retire();
+    bool isRetired() const { return retired_; }
 signals:
     void backgroundMoved();
     void closeRequested();
@@ -133,6 +137,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 private:
     std::string_view background_;
+    bool retired_ = false;
 };
 
 // Creates the widget a record describes, with its name, place, state, texts and pointer.

@@ -30,7 +30,6 @@ FamilyScreen::FamilyScreen(Navigator& navigator, int famille)
     if (auto* panel = qobject_cast<FramePanel*>(control(kPanel)))
         connect(panel, &FramePanel::surfaceMoved, this, [this] { panelHover_.restore(); });
     connect(this, &ScreenWindow::closeRequested, this, [this] {
-        closed_ = true;
         navigator_.close(screenId());
     });
     connectClicks();
@@ -48,7 +47,7 @@ void FamilyScreen::connectClicks() {
     auto onClick = [this](std::string_view name, auto action) {
         QWidget* w = control(name);
         auto guarded = [this, action] {
-            if (!closed_)
+            if (!isRetired())
                 action();
         };
         if (auto* zone = qobject_cast<ClickZone*>(w))
@@ -80,7 +79,7 @@ void FamilyScreen::connectCommands() {
     auto onClick = [this](std::string_view name, auto action) {
         if (auto* b = qobject_cast<QAbstractButton*>(control(name)))
             connect(b, &QAbstractButton::clicked, this, [this, action] {
-                if (!closed_)
+                if (!isRetired())
                     action();
             });
     };
@@ -234,13 +233,11 @@ void FamilyScreen::anotherChild() {
     compteurs_.remettreAZero();
     setShown(kFaceFille, false);
     setShown(kFaceGarcon, false);
-    closed_ = true;
     navigator_.show(ScreenId::Accueil);
     navigator_.reopen(screenId());
 }
 
 void FamilyScreen::changeParents() {
-    closed_ = true;
     navigator_.show(ScreenId::Accueil);
     navigator_.close(screenId());
     compteurs_.remettreAZero();

@@ -55,7 +55,6 @@ private:
     std::array<std::optional<PhenotypeId>, kNbCaracteres> decided_{};
     HoverGroup screenHover_;
     HoverGroup panelHover_;
-    bool closed_ = false; // set once the screen has asked to be closed: nothing more runs on it
 };
 
 } // namespace brassolie

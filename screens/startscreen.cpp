@@ -41,14 +41,14 @@ StartScreen::StartScreen(Navigator& navigator)
     connect(this, &ScreenWindow::backgroundMoved, this, [this] { hover_.restore(); });
     // The family screen is shown before this one closes: at no moment is no screen open.
     Navigator* nav = &navigator;
-    connect(fam1, &QAbstractButton::clicked, this, [nav] {
-        nav->show(ScreenId::Famille1);
+    auto openFamily = [this, nav](ScreenId family) {
+        if (isRetired())
+            return;
+        nav->show(family);
         nav->close(ScreenId::Accueil);
-    });
-    connect(fam2, &QAbstractButton::clicked, this, [nav] {
-        nav->show(ScreenId::Famille2);
-        nav->close(ScreenId::Accueil);
-    });
+    };
+    connect(fam1, &QAbstractButton::clicked, this, [openFamily] { openFamily(ScreenId::Famille1); });
+    connect(fam2, &QAbstractButton::clicked, this, [openFamily] { openFamily(ScreenId::Famille2); });
     connect(fin, &QAbstractButton::clicked, this, [nav] { nav->endProgram(); });
     connect(this, &ScreenWindow::closeRequested, this, [nav] { nav->close(ScreenId::Accueil); });
 }
