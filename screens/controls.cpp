@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "backdrop.h"
 #include "fonts.h"
 #include "pictures.h"
 
@@ -306,7 +307,7 @@ void ScreenWindow::retire() {
 void ScreenWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
-    p.drawPixmap(0, 0, Pictures::pixmap(background_, QSize(800, 600), devicePixelRatioF()));
+    Backdrop::of(background_, QSize(800, 600), devicePixelRatioF()).paint(p);
 }
 
 void ScreenWindow::mouseMoveEvent(QMouseEvent* e) {
