@@ -27,6 +27,7 @@ void ScreenRegistry::show(ScreenId id) {
     if (!screen) {
         screen = create(id);
         screen->showMaximized();
+        screen->prepareBackground();
     } else {
         screen->show();
     }

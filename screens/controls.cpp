@@ -304,6 +304,10 @@ void ScreenWindow::retire() {
     deleteLater();
 }
 
+void ScreenWindow::prepareBackground() const {
+    Backdrop::of(background_, QSize(800, 600), devicePixelRatioF());
+}
+
 void ScreenWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));

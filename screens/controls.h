@@ -128,6 +128,9 @@ public:
     // way to it, and is destroyed once the handler that closed it has returned to the event loop.
     void retire();
     bool isRetired() const { return retired_; }
+    // Renders the background now, while the window system is still mapping the new window,
+    // rather than in the first paint.
+    void prepareBackground() const;
 signals:
     void backgroundMoved();
     void closeRequested();
