@@ -1,6 +1,6 @@
 # The family screens' layouts as plain data (no widgets): shared by the screens and the tests.
 add_library(brassolie_layout_data STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/controlspec.h
+    ${CMAKE_CURRENT_LIST_DIR}/controlrecord.h
     ${CMAKE_CURRENT_LIST_DIR}/layout_famille1.cpp
     ${CMAKE_CURRENT_LIST_DIR}/layout_famille2.cpp
     ${CMAKE_CURRENT_LIST_DIR}/layouts.cpp

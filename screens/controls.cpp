@@ -36,27 +36,27 @@ bool ClickTracker::release(QWidget* self, QMouseEvent* e) {
 
 namespace {
 
-void placeAndName(QWidget* w, const ControlSpec& spec) {
-    w->setObjectName(toQString(spec.name));
-    w->setGeometry(spec.x, spec.y, spec.w, spec.h);
+void placeAndName(QWidget* w, const ControlRecord& record) {
+    w->setObjectName(toQString(record.name));
+    w->setGeometry(record.x, record.y, record.w, record.h);
     w->setMouseTracking(true);
-    if (spec.pointer == Pointer::NoDrop)
+    if (record.pointer == Pointer::NoDrop)
         w->setCursor(Qt::ForbiddenCursor);
 }
 
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-TextLabel::TextLabel(const ControlSpec& spec, QWidget* parent)
-    : QLabel(toQString(spec.caption), parent), back_(toQColor(spec.back)), fore_(toQColor(spec.fore)),
-      border_(spec.border),
-      align_((spec.align == Align::Left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop) {
-    placeAndName(this, spec);
-    setFont(uiFont(spec.font));
+TextLabel::TextLabel(const ControlRecord& record, QWidget* parent)
+    : QLabel(toQString(record.caption), parent), back_(toQColor(record.back)), fore_(toQColor(record.fore)),
+      border_(record.border),
+      align_((record.align == Align::Left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop) {
+    placeAndName(this, record);
+    setFont(uiFont(record.font));
     setAlignment(align_);
-    setWordWrap(spec.wordWrap);
-    if (!spec.tooltip.empty())
-        setToolTip(toQString(spec.tooltip));
+    setWordWrap(record.wordWrap);
+    if (!record.tooltip.empty())
+        setToolTip(toQString(record.tooltip));
 }
 
 namespace {
@@ -114,11 +114,11 @@ void TextLabel::mouseReleaseEvent(QMouseEvent* e) {
 void TextLabel::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
 
 // ---------------------------------------------------------------------------------------------
-ClickZone::ClickZone(const ControlSpec& spec, QWidget* parent) : QWidget(parent) {
-    placeAndName(this, spec);
-    setToolTip(toQString(spec.tooltip));
+ClickZone::ClickZone(const ControlRecord& record, QWidget* parent) : QWidget(parent) {
+    placeAndName(this, record);
+    setToolTip(toQString(record.tooltip));
     setAccessibleName(toolTip());
-    setEnabled(spec.enabled);
+    setEnabled(record.enabled);
     applyEnabledLook();
 }
 
@@ -170,17 +170,17 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
 
 // ---------------------------------------------------------------------------------------------
-ColourButton::ColourButton(const ControlSpec& spec, QWidget* parent)
-    : QAbstractButton(parent), base_(toQColor(spec.back)),
-      hover_(spec.hover == kNoColour ? base_ : toQColor(spec.hover)), colour_(base_), picture_(spec.picture) {
-    placeAndName(this, spec);
-    setText(toQString(spec.caption));
-    setFont(uiFont(spec.font));
+ColourButton::ColourButton(const ControlRecord& record, QWidget* parent)
+    : QAbstractButton(parent), base_(toQColor(record.back)),
+      hover_(record.hover == kNoColour ? base_ : toQColor(record.hover)), colour_(base_), picture_(record.picture) {
+    placeAndName(this, record);
+    setText(toQString(record.caption));
+    setFont(uiFont(record.font));
     setFocusPolicy(Qt::StrongFocus);
-    if (!spec.tooltip.empty()) {
-        setToolTip(toQString(spec.tooltip));
+    if (!record.tooltip.empty()) {
+        setToolTip(toQString(record.tooltip));
         setAccessibleName(toolTip());
-    } else if (!spec.caption.empty()) {
+    } else if (!record.caption.empty()) {
         setAccessibleName(text());
     }
 }
@@ -246,11 +246,11 @@ void ColourButton::mouseMoveEvent(QMouseEvent* e) {
 }
 
 // ---------------------------------------------------------------------------------------------
-FramePanel::FramePanel(const ControlSpec& spec, QWidget* parent)
-    : QWidget(parent), back_(toQColor(spec.back)), fore_(toQColor(spec.fore)) {
-    placeAndName(this, spec);
-    setFont(uiFont(spec.font));
-    setAccessibleName(toQString(spec.caption));
+FramePanel::FramePanel(const ControlRecord& record, QWidget* parent)
+    : QWidget(parent), back_(toQColor(record.back)), fore_(toQColor(record.fore)) {
+    placeAndName(this, record);
+    setFont(uiFont(record.font));
+    setAccessibleName(toQString(record.caption));
     setWindowTitle(accessibleName());
 }
 
@@ -325,34 +325,34 @@ void ScreenWindow::closeEvent(QCloseEvent* e) {
 }
 
 // ---------------------------------------------------------------------------------------------
-QWidget* buildControl(const ControlSpec& spec, QWidget* container) {
+QWidget* buildControl(const ControlRecord& record, QWidget* container) {
     QWidget* w = nullptr;
-    switch (spec.kind) {
+    switch (record.kind) {
     case ControlKind::Label:
-        w = new TextLabel(spec, container);
+        w = new TextLabel(record, container);
         break;
     case ControlKind::ClickZone:
-        w = new ClickZone(spec, container);
+        w = new ClickZone(record, container);
         break;
     case ControlKind::Picture: {
-        auto* box = new PictureBox(spec.picture, container);
-        placeAndName(box, spec);
+        auto* box = new PictureBox(record.picture, container);
+        placeAndName(box, record);
         w = box;
         break;
     }
     case ControlKind::Button:
-        w = new ColourButton(spec, container);
+        w = new ColourButton(record, container);
         break;
     case ControlKind::Panel:
-        w = new FramePanel(spec, container);
+        w = new FramePanel(record, container);
         break;
     case ControlKind::Outline:
         w = new RectOutline(container);
-        placeAndName(w, spec);
+        placeAndName(w, record);
         break;
     }
-    w->setEnabled(spec.enabled);
-    w->setVisible(spec.visible);
+    w->setEnabled(record.enabled);
+    w->setVisible(record.visible);
     return w;
 }
 

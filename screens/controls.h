@@ -2,7 +2,7 @@
 // and takes the mouse moves over it, so that only the bare background restores hover colours.
 #pragma once
 
-#include "controlspec.h"
+#include "controlrecord.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -27,7 +27,7 @@ private:
 class TextLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TextLabel(const ControlSpec& spec, QWidget* parent);
+    explicit TextLabel(const ControlRecord& record, QWidget* parent);
     // The room a caption takes when laid out as a label of this width draws it: whole lines
     // at the font's integer line spacing, wrapped at word boundaries when asked.
     static QSize captionSize(const QFont& font, int width, bool wordWrap, const QString& text);
@@ -49,7 +49,7 @@ private:
 class ClickZone : public QWidget {
     Q_OBJECT
 public:
-    explicit ClickZone(const ControlSpec& spec, QWidget* parent);
+    explicit ClickZone(const ControlRecord& record, QWidget* parent);
 signals:
     void clicked();
 protected:
@@ -81,7 +81,7 @@ private:
 class ColourButton : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit ColourButton(const ControlSpec& spec, QWidget* parent);
+    explicit ColourButton(const ControlRecord& record, QWidget* parent);
     QColor colour() const { return colour_; }
     void setColour(const QColor& c);
     void highlight() { setColour(hover_); }
@@ -100,7 +100,7 @@ private:
 class FramePanel : public QWidget {
     Q_OBJECT
 public:
-    explicit FramePanel(const ControlSpec& spec, QWidget* parent);
+    explicit FramePanel(const ControlRecord& record, QWidget* parent);
 signals:
     void surfaceMoved();
 protected:
@@ -144,6 +144,6 @@ private:
 };
 
 // Creates the widget a record describes, with its name, place, state, texts and pointer.
-QWidget* buildControl(const ControlSpec& spec, QWidget* container);
+QWidget* buildControl(const ControlRecord& record, QWidget* container);
 
 } // namespace brassolie

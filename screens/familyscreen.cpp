@@ -19,12 +19,12 @@ FamilyScreen::FamilyScreen(Navigator& navigator, int famille)
     const ScreenLayout& layout = familyLayout(famille);
     setObjectName(toQString(layout.name));
     controls_.reserve(qsizetype(layout.controls.size()));
-    for (const ControlSpec& spec : layout.controls) {
-        QWidget* container = spec.container.empty() ? this : controls_.value(toQString(spec.container));
-        QWidget* w = buildControl(spec, container);
+    for (const ControlRecord& record : layout.controls) {
+        QWidget* container = record.container.empty() ? this : controls_.value(toQString(record.container));
+        QWidget* w = buildControl(record, container);
         controls_.insert(w->objectName(), w);
-        if (spec.kind == ControlKind::Button)
-            (spec.hoverGroup == kBackgroundGroup ? screenHover_ : panelHover_).add(static_cast<ColourButton*>(w));
+        if (record.kind == ControlKind::Button)
+            (record.hoverGroup == kBackgroundGroup ? screenHover_ : panelHover_).add(static_cast<ColourButton*>(w));
     }
     connect(this, &ScreenWindow::backgroundMoved, this, [this] { screenHover_.restore(); });
     if (auto* panel = qobject_cast<FramePanel*>(control(kPanel)))

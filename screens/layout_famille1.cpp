@@ -10,7 +10,7 @@ namespace {
 
 using namespace layout;
 
-constexpr ControlSpec kControles[] = {
+constexpr ControlRecord kControles[] = {
     // --- Click zones over the parents' portrait: disabled until the child's sex is decided.
     {.name = "ImgChxMere",    .kind = ClickZone, .x =  48, .y =  24, .w = 169, .h = 81, .tooltip = "cheveux bruns",    .enabled = false, .pointer = NoDrop},
     {.name = "ImgYxMere",     .kind = ClickZone, .x =  96, .y = 112, .w =  97, .h = 33, .tooltip = "yeux marron",      .enabled = false, .pointer = NoDrop},
@@ -210,6 +210,6 @@ constexpr ControlSpec kControles[] = {
 
 } // namespace
 
-std::span<const ControlSpec> controlesFamille1() { return kControles; }
+std::span<const ControlRecord> controlesFamille1() { return kControles; }
 
 } // namespace brassolie

@@ -11,9 +11,9 @@ namespace {
 using namespace layout;
 
 // Family 2 writes its "parents' alleles" title a size larger.
-constexpr FontSpec kTitre{.points = 9.75};
+constexpr FontStyle kTitre{.points = 9.75};
 
-constexpr ControlSpec kControles[] = {
+constexpr ControlRecord kControles[] = {
     // --- Click zones over the parents' portrait: disabled until the child's sex is decided.
     {.name = "ImgChxMere",    .kind = ClickZone, .x =  40, .y =  24, .w = 169, .h = 81, .tooltip = "cheveux roux",     .enabled = false, .pointer = NoDrop},
     {.name = "ImgYxMere",     .kind = ClickZone, .x =  88, .y = 112, .w =  97, .h = 33, .tooltip = "yeux bleus",       .enabled = false, .pointer = NoDrop},
@@ -207,6 +207,6 @@ constexpr ControlSpec kControles[] = {
 
 } // namespace
 
-std::span<const ControlSpec> controlesFamille2() { return kControles; }
+std::span<const ControlRecord> controlesFamille2() { return kControles; }
 
 } // namespace brassolie

@@ -1,7 +1,7 @@
 // The colours, fonts and words shared by both family screens' layout tables.
 #pragma once
 
-#include "controlspec.h"
+#include "controlrecord.h"
 
 namespace brassolie::layout {
 
@@ -31,8 +31,8 @@ constexpr Couleur kMent = 0x004000;
 constexpr Couleur kGS = 0xFF0000;
 constexpr Couleur kRh = 0xFF80FF;
 
-constexpr FontSpec kRegulier{.points = 8.25, .bold = false};
-constexpr FontSpec kLegende{.points = 12, .bold = true, .italic = true};
+constexpr FontStyle kRegulier{.points = 8.25, .bold = false};
+constexpr FontStyle kLegende{.points = 12, .bold = true, .italic = true};
 
 constexpr std::string_view kRecapPanel = "FrmRecap";
 

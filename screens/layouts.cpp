@@ -1,13 +1,13 @@
 // The two family screens' layouts, chosen by family number.
-#include "controlspec.h"
+#include "controlrecord.h"
 
 #include <cstdlib>
 #include <span>
 
 namespace brassolie {
 
-std::span<const ControlSpec> controlesFamille1(); // layout_famille1.cpp
-std::span<const ControlSpec> controlesFamille2(); // layout_famille2.cpp
+std::span<const ControlRecord> controlesFamille1(); // layout_famille1.cpp
+std::span<const ControlRecord> controlesFamille2(); // layout_famille2.cpp
 
 const ScreenLayout& familyLayout(int famille) {
     static const ScreenLayout famille1{

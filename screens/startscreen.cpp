@@ -6,10 +6,10 @@ namespace brassolie {
 
 namespace {
 
-constexpr FontSpec kCaptionFont{.points = 8.25, .bold = false};
+constexpr FontStyle kCaptionFont{.points = 8.25, .bold = false};
 
 // In tab order: "Famille 1" has the focus when the screen opens.
-constexpr std::array<ControlSpec, 3> kButtons{{
+constexpr std::array<ControlRecord, 3> kButtons{{
     {.name = "CmdFam1", .kind = ControlKind::Button, .x = 136, .y = 280, .w = 153, .h = 25,
      .caption = "Famille 1", .back = 0x8080FF, .hover = 0x0000FF, .font = kCaptionFont},
     {.name = "CmdFin", .kind = ControlKind::Button, .x = 104, .y = 384, .w = 33, .h = 33,
@@ -24,8 +24,8 @@ StartScreen::StartScreen(Navigator& navigator)
     : ScreenWindow("La brassolie de l'hérédité:", "fond-accueil") {
     setObjectName(QStringLiteral("FrmBrassolie"));
     QWidget* previous = nullptr;
-    for (const ControlSpec& spec : kButtons) {
-        auto* button = static_cast<ColourButton*>(buildControl(spec, this));
+    for (const ControlRecord& record : kButtons) {
+        auto* button = static_cast<ColourButton*>(buildControl(record, this));
         hover_.add(button);
         if (previous)
             setTabOrder(previous, button);

@@ -6,7 +6,7 @@
 //   enfants-familleN-<kid>-<hair>.png      one sheet per family, child and hair colour: all outcomes
 //   ecran-familleN-<kid>.png               a whole family screen with one finished child
 // Every place and size comes from the screens' layout tables.
-#include "controlspec.h"
+#include "controlrecord.h"
 #include "pictures.h"
 
 #include <QDir>
@@ -29,8 +29,8 @@ const QColor kGround(0x99, 0xC2, 0xF6);
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-const ControlSpec& control(const ScreenLayout& layout, std::string_view name) {
-    for (const ControlSpec& c : layout.controls)
+const ControlRecord& control(const ScreenLayout& layout, std::string_view name) {
+    for (const ControlRecord& c : layout.controls)
         if (c.name == name)
             return c;
     std::fprintf(stderr, "%s has no control %s\n", std::string(layout.name).c_str(), std::string(name).c_str());
@@ -38,10 +38,10 @@ const ControlSpec& control(const ScreenLayout& layout, std::string_view name) {
 }
 
 // The control's rectangle in window coordinates (containers are followed up to the window).
-QRect windowRect(const ScreenLayout& layout, const ControlSpec& c) {
+QRect windowRect(const ScreenLayout& layout, const ControlRecord& c) {
     QRect r(c.x, c.y, c.w, c.h);
     for (std::string_view parent = c.container; !parent.empty();) {
-        const ControlSpec& p = control(layout, parent);
+        const ControlRecord& p = control(layout, parent);
         r.translate(p.x, p.y);
         parent = p.container;
     }
@@ -114,7 +114,7 @@ std::vector<std::string_view> shownParts(const Child& child, const Outcome& o) {
     return parts;
 }
 
-bool isChildOf(const ScreenLayout& layout, const ControlSpec& c, std::string_view ancestor) {
+bool isChildOf(const ScreenLayout& layout, const ControlRecord& c, std::string_view ancestor) {
     for (std::string_view parent = c.container; !parent.empty(); parent = control(layout, parent).container)
         if (parent == ancestor)
             return true;
@@ -135,18 +135,18 @@ void paintScreen(QPainter& p, const ScreenLayout& layout, const Child& child, co
                 return true;
         return false;
     };
-    auto paint = [&](const ControlSpec& c) {
+    auto paint = [&](const ControlRecord& c) {
         std::string_view picture = c.picture;
         if (c.name == child.face && !child.holder.empty())
             picture = control(layout, child.holder).picture;
         const QRect r = windowRect(layout, c);
         p.drawPixmap(r.topLeft(), Pictures::pixmap(picture, r.size(), ratio));
     };
-    for (const ControlSpec& c : layout.controls) {
+    for (const ControlRecord& c : layout.controls) {
         if (c.kind != ControlKind::Picture || !c.container.empty() || !shown(c.name))
             continue;
         paint(c);
-        for (const ControlSpec& inner : layout.controls)
+        for (const ControlRecord& inner : layout.controls)
             if (inner.kind == ControlKind::Picture && isChildOf(layout, inner, c.name) && shown(inner.name))
                 paint(inner);
     }
@@ -246,7 +246,7 @@ int writeZones(const QString& out, int famille, qreal ratio) {
         QFont font = p.font();
         font.setPixelSize(9);
         p.setFont(font);
-        for (const ControlSpec& c : layout.controls) {
+        for (const ControlRecord& c : layout.controls) {
             if (c.kind != ControlKind::ClickZone)
                 continue;
             const QRect r = windowRect(layout, c);

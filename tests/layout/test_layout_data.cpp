@@ -1,6 +1,6 @@
 // The family screens' layouts checked as data, without building a widget: structure, pictures,
 // stacking, initial state, and every text against the heredity model.
-#include "controlspec.h"
+#include "controlrecord.h"
 #include "heredite.h"
 
 #include <QDir>
@@ -27,13 +27,13 @@ constexpr std::string_view kPanneau = "FrmRecap";
 
 std::optional<qsizetype> indexOf(const ScreenLayout& layout, std::string_view name) {
     const auto it = std::find_if(layout.controls.begin(), layout.controls.end(),
-                                 [&](const ControlSpec& c) { return c.name == name; });
+                                 [&](const ControlRecord& c) { return c.name == name; });
     if (it == layout.controls.end())
         return std::nullopt;
     return qsizetype(it - layout.controls.begin());
 }
 
-const ControlSpec& control(const ScreenLayout& layout, std::string_view name) {
+const ControlRecord& control(const ScreenLayout& layout, std::string_view name) {
     const auto i = indexOf(layout, name);
     if (!i)
         qFatal("no control %s on %s", qPrintable(qs(name)), qPrintable(qs(layout.name)));
@@ -47,7 +47,7 @@ qsizetype rank(const ScreenLayout& layout, std::string_view name) {
     return *i;
 }
 
-bool onWindow(const ControlSpec& c) { return c.container.empty(); }
+bool onWindow(const ControlRecord& c) { return c.container.empty(); }
 
 qsizetype count(const ScreenLayout& layout) { return qsizetype(layout.controls.size()); }
 
@@ -77,7 +77,7 @@ void addFamilyRows() {
 // (parent labels) and every allele label (the sex bars are their own allele labels).
 QSet<QString> reactiveControls(const ScreenLayout& layout, const Famille& f) {
     QSet<QString> names;
-    for (const ControlSpec& c : layout.controls)
+    for (const ControlRecord& c : layout.controls)
         if (c.kind == ControlKind::ClickZone)
             names.insert(qs(c.name));
     for (Parent p : kParents)
@@ -125,7 +125,7 @@ void TestLayoutData::structure() {
     const QSet<QString> reactive = reactiveControls(layout, f);
     QSet<QString> seen;
     for (qsizetype i = 0; i < count(layout); ++i) {
-        const ControlSpec& c = layout.controls[std::size_t(i)];
+        const ControlRecord& c = layout.controls[std::size_t(i)];
         const QString name = qs(c.name);
         QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("control #%1 has no name").arg(i)));
         QVERIFY2(!seen.contains(name), qPrintable(name + " appears twice"));
@@ -136,7 +136,7 @@ void TestLayoutData::structure() {
             const auto at = indexOf(layout, c.container);
             QVERIFY2(at.has_value(), qPrintable(name + ": no container " + qs(c.container)));
             QVERIFY2(*at < i, qPrintable(name + " comes before its container"));
-            const ControlSpec& box = layout.controls[std::size_t(*at)];
+            const ControlRecord& box = layout.controls[std::size_t(*at)];
             QVERIFY2(box.kind == ControlKind::Panel || box.kind == ControlKind::Picture,
                      qPrintable(name + ": its container is neither a panel nor a picture"));
             width = box.w;
@@ -172,10 +172,10 @@ void TestLayoutData::structure() {
 
 // Both screens are built from one design: same names and kinds, save the few known exceptions.
 void TestLayoutData::sameControlsOnBothScreens() {
-    QHash<QString, const ControlSpec*> un, deux;
-    for (const ControlSpec& c : familyLayout(1).controls)
+    QHash<QString, const ControlRecord*> un, deux;
+    for (const ControlRecord& c : familyLayout(1).controls)
         un.insert(qs(c.name), &c);
-    for (const ControlSpec& c : familyLayout(2).controls)
+    for (const ControlRecord& c : familyLayout(2).controls)
         deux.insert(qs(c.name), &c);
 
     QSet<QString> seulement1(un.keyBegin(), un.keyEnd()), seulement2(deux.keyBegin(), deux.keyEnd());
@@ -185,7 +185,7 @@ void TestLayoutData::sameControlsOnBothScreens() {
     QCOMPARE(seulement2, (QSet<QString>{"AllYxBl4", "Label21"}));
 
     for (auto it = un.cbegin(); it != un.cend(); ++it) {
-        const ControlSpec* autre = deux.value(it.key());
+        const ControlRecord* autre = deux.value(it.key());
         if (!autre)
             continue;
         QVERIFY2(it.value()->kind == autre->kind, qPrintable(it.key() + " changes kind"));
@@ -204,7 +204,7 @@ void TestLayoutData::pictures() {
     for (int n : kFamilles) {
         const ScreenLayout& layout = familyLayout(n);
         used.insert(qs(layout.background));
-        for (const ControlSpec& c : layout.controls) {
+        for (const ControlRecord& c : layout.controls) {
             if (c.picture.empty())
                 continue;
             const QString asset = qs(c.picture);
@@ -231,7 +231,7 @@ void TestLayoutData::pictureFiles() {
     for (int n : kFamilles) {
         const ScreenLayout& layout = familyLayout(n);
         expected.insert(qs(layout.background), QSize(800, 600));
-        for (const ControlSpec& c : layout.controls)
+        for (const ControlRecord& c : layout.controls)
             if (!c.picture.empty())
                 expected.insert(qs(c.picture), c.kind == ControlKind::Button ? QSize(32, 32) : QSize(c.w, c.h));
     }
@@ -268,7 +268,7 @@ void TestLayoutData::stacking() {
 
     qsizetype highestFlat = -1, lowestRaised = count(layout);
     for (qsizetype i = 0; i < count(layout); ++i) {
-        const ControlSpec& c = layout.controls[std::size_t(i)];
+        const ControlRecord& c = layout.controls[std::size_t(i)];
         if (!onWindow(c))
             continue;
         if (c.kind == ControlKind::Label || c.kind == ControlKind::ClickZone)
@@ -280,7 +280,7 @@ void TestLayoutData::stacking() {
 
     const qsizetype panneau = rank(layout, kPanneau);
     for (qsizetype i = 0; i < count(layout); ++i) {
-        const ControlSpec& c = layout.controls[std::size_t(i)];
+        const ControlRecord& c = layout.controls[std::size_t(i)];
         if (!onWindow(c) || c.name == kPanneau || c.kind == ControlKind::Label || c.kind == ControlKind::ClickZone)
             continue;
         const bool overPanel = numero == 1 && (c.name == "CmdVoir" || c.name == "Command2");
@@ -290,7 +290,7 @@ void TestLayoutData::stacking() {
 
     const qsizetype fille = rank(layout, "PctFille"), garcon = rank(layout, "PctGarcon");
     for (qsizetype i = 0; i < count(layout); ++i) {
-        const ControlSpec& c = layout.controls[std::size_t(i)];
+        const ControlRecord& c = layout.controls[std::size_t(i)];
         if (c.kind != ControlKind::Picture || !onWindow(c))
             continue;
         if (c.picture.starts_with("PctYok"))
@@ -350,8 +350,8 @@ void TestLayoutData::allelesAboveBarsOnFamily2() {
 void TestLayoutData::initialState() {
     QFETCH(int, numero);
     const ScreenLayout& layout = familyLayout(numero);
-    auto shown = [&](const ControlSpec& c) {
-        for (const ControlSpec* k = &c;; k = &control(layout, k->container)) {
+    auto shown = [&](const ControlRecord& c) {
+        for (const ControlRecord* k = &c;; k = &control(layout, k->container)) {
             if (!k->visible)
                 return false;
             if (onWindow(*k))
@@ -359,7 +359,7 @@ void TestLayoutData::initialState() {
         }
     };
     QSet<QString> visible;
-    for (const ControlSpec& c : layout.controls) {
+    for (const ControlRecord& c : layout.controls) {
         if (c.kind == ControlKind::ClickZone) {
             QVERIFY2(c.visible && !c.enabled, qPrintable(qs(c.name) + " must be in place and disabled"));
             continue;
@@ -388,8 +388,8 @@ void TestLayoutData::alleleLabels() {
         for (Parent p : kParents) {
             const GenotypeParent& g = f.genotype(p, car);
             for (const AlleleSurBarre* a : {&g.gauche, &g.droite}) {
-                const ControlSpec& label = control(layout, a->etiquette);
-                const ControlSpec& bar = control(layout, a->barre);
+                const ControlRecord& label = control(layout, a->etiquette);
+                const ControlRecord& bar = control(layout, a->barre);
                 const QString name = qs(a->etiquette);
                 QVERIFY2(label.kind == ControlKind::Label && bar.kind == ControlKind::Label, qPrintable(name));
                 QCOMPARE(qs(label.caption), qs(a->allele->symbole));
@@ -416,7 +416,7 @@ void TestLayoutData::alleleLabels() {
     for (Parent p : kParents) {
         const GenotypeParent& g = f.genotype(p, Caractere::Sexe);
         for (const AlleleSurBarre* a : {&g.gauche, &g.droite}) {
-            const ControlSpec& bar = control(layout, a->barre);
+            const ControlRecord& bar = control(layout, a->barre);
             const QRect column = columns.value(QStringLiteral("%1-%2").arg(int(p)).arg(a == &g.gauche ? "gauche" : "droite"));
             QVERIFY2(bar.x == column.x() && bar.y == column.y() && bar.w == column.width(),
                      qPrintable(qs(bar.name) + " is not in its column"));
@@ -432,7 +432,7 @@ void TestLayoutData::parentWordings() {
     for (Parent p : kParents)
         for (Caractere car : kCaracteres) {
             const GenotypeParent& g = f.genotype(p, car);
-            const ControlSpec& acces = control(layout, g.acces);
+            const ControlRecord& acces = control(layout, g.acces);
             if (car == Caractere::Sexe) {
                 QCOMPARE(qs(acces.caption), QStringLiteral("Sexe de l'enfant"));
                 continue;
@@ -470,21 +470,21 @@ void TestLayoutData::recapPanel() {
         {"Label18", Parent::Mere, Caractere::Rhesus},   {"Label17", Parent::Pere, Caractere::Rhesus},
     };
 
-    QList<const ControlSpec*> tokens;
-    for (const ControlSpec& c : layout.controls)
+    QList<const ControlRecord*> tokens;
+    for (const ControlRecord& c : layout.controls)
         if (c.container == kPanneau && c.kind == ControlKind::Label && c.name.starts_with("Al"))
             tokens << &c;
     QCOMPARE(tokens.size(), 28);
 
     QSet<QString> placed;
     for (const Titre& t : titres) {
-        const ControlSpec& titre = control(layout, t.name);
+        const ControlRecord& titre = control(layout, t.name);
         const GenotypeParent& g = f.genotype(t.parent, t.caractere);
         QCOMPARE(qs(titre.container), qs(kPanneau));
         QCOMPARE(qs(titre.caption), qs(phenotype(*g.phenotype).recap));
 
         QStringList expected{qs(g.gauche.allele->symbole), qs(g.droite.allele->symbole)}, found;
-        for (const ControlSpec* k : tokens) {
+        for (const ControlRecord* k : tokens) {
             const bool mine = t.parent == Parent::Mere
                                   ? k->y == 120 && k->x >= titre.x && k->x < titre.x + titre.w
                                   : k->y == titre.y && (k->x == 184 || k->x == 208);
@@ -507,13 +507,13 @@ void TestLayoutData::recapPanel() {
     QCOMPARE(placed.size(), tokens.size());
 
     // Inside the panel nothing overlaps at the start (the outline only frames the child's area).
-    QList<const ControlSpec*> inside;
-    for (const ControlSpec& c : layout.controls)
+    QList<const ControlRecord*> inside;
+    for (const ControlRecord& c : layout.controls)
         if (c.container == kPanneau && c.kind != ControlKind::Outline)
             inside << &c;
     for (qsizetype i = 0; i < inside.size(); ++i)
         for (qsizetype j = i + 1; j < inside.size(); ++j) {
-            const ControlSpec &a = *inside[i], &b = *inside[j];
+            const ControlRecord &a = *inside[i], &b = *inside[j];
             QVERIFY2(!QRect(a.x, a.y, a.w, a.h).intersects(QRect(b.x, b.y, b.w, b.h)),
                      qPrintable(qs(a.name) + " overlaps " + qs(b.name)));
         }

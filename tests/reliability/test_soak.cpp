@@ -14,7 +14,7 @@
 // (mother's row on top, father's columns on the left); the child's cells are written out below.
 #include "application.h"
 #include "childview.h"
-#include "controlspec.h"
+#include "controlrecord.h"
 #include "familytest.h"
 #include "reliability.h"
 
@@ -125,7 +125,7 @@ struct Token {
 // The recap tokens of a screen, each with its owner, read from where it starts.
 std::vector<Token> tokensOf(int famille) {
     std::vector<Token> tokens;
-    for (const ControlSpec& record : familyLayout(famille).controls) {
+    for (const ControlRecord& record : familyLayout(famille).controls) {
         if (record.container != "FrmRecap" || !record.name.starts_with("Al"))
             continue;
         Token t{record.name, QPoint(record.x, record.y), toQString(record.caption), Parent::Mere, Caractere::Sexe, {}};

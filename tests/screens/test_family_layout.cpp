@@ -13,15 +13,15 @@ using namespace brassolie::test;
 namespace {
 
 // Every caption a label can ever show: its own, plus the texts written into it at run time.
-QStringList captionsOf(const ControlSpec& spec) {
-    QStringList texts{toQString(spec.caption)};
-    if (spec.name == kConsignes)
+QStringList captionsOf(const ControlRecord& record) {
+    QStringList texts{toQString(record.caption)};
+    if (record.name == kConsignes)
         for (Caractere c : kCaracteres)
             texts << toQString(description(c));
-    if (spec.name.starts_with("LblGS") && !spec.name.ends_with("Mere") && !spec.name.ends_with("Pere"))
+    if (record.name.starts_with("LblGS") && !record.name.ends_with("Mere") && !record.name.ends_with("Pere"))
         for (PhenotypeId id : {PhenotypeId::GroupeA, PhenotypeId::GroupeB, PhenotypeId::GroupeAB, PhenotypeId::GroupeO})
             texts << toQString(phenotype(id).resultat);
-    if (spec.name == "LblRhesusFille" || spec.name == "LblRhesusGarcon")
+    if (record.name == "LblRhesusFille" || record.name == "LblRhesusGarcon")
         for (PhenotypeId id : {PhenotypeId::RhesusPositif, PhenotypeId::RhesusNegatif})
             texts << toQString(phenotype(id).resultat);
     return texts;
@@ -39,16 +39,16 @@ private slots:
         FamilyFixture f(famille);
         const QSet<QString> shown{"LblSexeMere", "LblSexePere", "LblConsignes", "CmdRetour",
                                   "Command2",    "CmdFin",      "CmdRecap"};
-        for (const ControlSpec& spec : familyLayout(famille).controls) {
-            QWidget* w = f.get(spec.name);
-            QVERIFY2(w, spec.name.data());
-            const QString name = toQString(spec.name);
-            if (spec.kind == ControlKind::ClickZone) {
+        for (const ControlRecord& record : familyLayout(famille).controls) {
+            QWidget* w = f.get(record.name);
+            QVERIFY2(w, record.name.data());
+            const QString name = toQString(record.name);
+            if (record.kind == ControlKind::ClickZone) {
                 QVERIFY2(w->isVisible() && !w->isEnabled(), qPrintable(name));
                 continue;
             }
             QVERIFY2(w->isVisible() == shown.contains(name), qPrintable(name));
-            QCOMPARE(w->geometry(), QRect(spec.x, spec.y, spec.w, spec.h));
+            QCOMPARE(w->geometry(), QRect(record.x, record.y, record.w, record.h));
         }
         QCOMPARE(f.caption(kConsignes),
                  QStringLiteral("Cliquez lorsque la flèche de la souris se transforme en cercle."));
@@ -60,18 +60,18 @@ private slots:
     void everyCaptionFits() {
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
-        for (const ControlSpec& spec : familyLayout(famille).controls) {
-            if (spec.kind != ControlKind::Label)
+        for (const ControlRecord& record : familyLayout(famille).controls) {
+            if (record.kind != ControlKind::Label)
                 continue;
-            const auto* label = f.get<QLabel>(spec.name);
-            const int inset = spec.border ? 2 : 0;
-            for (const QString& text : captionsOf(spec)) {
+            const auto* label = f.get<QLabel>(record.name);
+            const int inset = record.border ? 2 : 0;
+            for (const QString& text : captionsOf(record)) {
                 if (text.isEmpty())
                     continue;
-                const QSize need = TextLabel::captionSize(label->font(), spec.w - inset, spec.wordWrap, text);
-                const QString what = toQString(spec.name) + ": \"" + text + "\" needs " +
+                const QSize need = TextLabel::captionSize(label->font(), record.w - inset, record.wordWrap, text);
+                const QString what = toQString(record.name) + ": \"" + text + "\" needs " +
                                      QString::number(need.width()) + "x" + QString::number(need.height());
-                QVERIFY2(need.width() <= spec.w - inset && need.height() <= spec.h - inset, qPrintable(what));
+                QVERIFY2(need.width() <= record.w - inset && need.height() <= record.h - inset, qPrintable(what));
             }
         }
     }
@@ -96,15 +96,15 @@ private slots:
     void accessibleNames() {
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
-        for (const ControlSpec& spec : familyLayout(famille).controls) {
-            QWidget* w = f.get(spec.name);
+        for (const ControlRecord& record : familyLayout(famille).controls) {
+            QWidget* w = f.get(record.name);
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
             QVERIFY(a);
             const QString name = a->text(QAccessible::Name);
-            if (spec.kind == ControlKind::Button || spec.kind == ControlKind::ClickZone)
-                QCOMPARE(name, toQString(spec.tooltip));
-            else if (spec.kind == ControlKind::Label && !spec.caption.empty())
-                QCOMPARE(name, toQString(spec.caption));
+            if (record.kind == ControlKind::Button || record.kind == ControlKind::ClickZone)
+                QCOMPARE(name, toQString(record.tooltip));
+            else if (record.kind == ControlKind::Label && !record.caption.empty())
+                QCOMPARE(name, toQString(record.caption));
         }
     }
 
@@ -130,9 +130,9 @@ private slots:
         FamilyFixture f(famille);
         QDir().mkpath(dir);
         QCOMPARE(f.window()->grab(QRect(0, 0, 800, 609)).save(dir + QString("/famille%1-initial.png").arg(famille)), true);
-        for (const ControlSpec& spec : familyLayout(famille).controls)
-            if (spec.name != kPanel && spec.container != kPanel)
-                f.get(spec.name)->show();
+        for (const ControlRecord& record : familyLayout(famille).controls)
+            if (record.name != kPanel && record.container != kPanel)
+                f.get(record.name)->show();
         QVERIFY(f.window()->grab(QRect(0, 0, 800, 609)).save(dir + QString("/famille%1-tout.png").arg(famille)));
         f.clickOn("CmdRecap");
         QVERIFY(f.window()->grab(QRect(0, 0, 800, 609)).save(dir + QString("/famille%1-recap.png").arg(famille)));

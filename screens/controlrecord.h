@@ -22,13 +22,13 @@ enum class Pointer : std::uint8_t { Arrow, NoDrop };
 
 inline constexpr Couleur kNoColour = 0xFFFFFFFFu;
 
-struct FontSpec {
+struct FontStyle {
     double points = 8.25; // 8.25, 9.75 or 12
     bool bold = true;
     bool italic = false;
 };
 
-struct ControlSpec {
+struct ControlRecord {
     std::string_view name{};              // objectName
     ControlKind kind = ControlKind::Label;
     std::string_view container{};         // "" = the window's client area, else a Panel or Picture name
@@ -40,7 +40,7 @@ struct ControlSpec {
     Couleur fore = kNoColour;
     Couleur hover = kNoColour;          // buttons: colour while highlighted
     std::string_view hoverGroup{};        // buttons: "" = restored by the window background, else a panel name
-    FontSpec font{};
+    FontStyle font{};
     Align align = Align::Center;
     bool border = false;
     bool wordWrap = true;
@@ -55,7 +55,7 @@ struct ScreenLayout {
     std::string_view name{};       // "FrmParents1"
     std::string_view title{};      // window title
     std::string_view background{}; // asset name of the 800 x 600 background
-    std::span<const ControlSpec> controls;
+    std::span<const ControlRecord> controls;
 };
 
 const ScreenLayout& familyLayout(int famille); // 1 or 2
