@@ -2,5 +2,5 @@
 # Sets everything up, builds, and starts the program.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/setup.sh"
+BRASSOLIE_TARGET=brassolie "$here/scripts/setup.sh"
 exec "${BRASSOLIE_BUILD_DIR:-$here/build}/app/brassolie"

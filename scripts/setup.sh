@@ -27,4 +27,5 @@ werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 # shellcheck disable=SC2086 # extra arguments are words on purpose
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRASSOLIE_WERROR=$werror ${BRASSOLIE_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j"$(nproc)"
+# BRASSOLIE_TARGET: build only that target (the program alone, for scripts/run.sh).
+cmake --build "$build" -j"$(nproc)" ${BRASSOLIE_TARGET:+--target "$BRASSOLIE_TARGET"}
