@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "pictures.h"
+#include "screenregistry.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,6 +26,19 @@ void setUpApplication(QApplication& app) {
 
     // The SVG icon engine renders only the sizes the desktop asks for, when it asks.
     QApplication::setWindowIcon(QIcon(Pictures::path("brassolie")));
+}
+
+int runProgram() {
+    int status = 0;
+    {
+        ScreenRegistry screens;
+        QObject::connect(&screens, &ScreenRegistry::finished, qApp, &QApplication::quit, Qt::QueuedConnection);
+        screens.show(ScreenId::Accueil);
+        status = QApplication::exec();
+        // Closed screens wait for the event loop to destroy them: let them go now.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return status;
 }
 
 } // namespace brassolie

@@ -9,4 +9,7 @@ namespace brassolie {
 // the program's icon, and quitting left to the screen registry.
 void setUpApplication(QApplication& app);
 
+// Opens the start screen and runs until the program ends; returns the event loop's status.
+int runProgram();
+
 } // namespace brassolie

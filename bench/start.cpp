@@ -1,8 +1,7 @@
-// The program's own start, step for step as in app/main.cpp, up to the end of the start
+// The program's own start, through the same calls as app/main.cpp, up to the end of the start
 // screen's first paint; then it quits the way the program does and prints the times.
 #include "application.h"
 #include "probe.h"
-#include "screenregistry.h"
 
 #include <QApplication>
 
@@ -16,15 +15,7 @@ int main(int argc, char* argv[]) {
         painted = bench::nowNs();
         QCoreApplication::exit(0);
     });
-    int status = 0;
-    {
-        brassolie::ScreenRegistry screens;
-        QObject::connect(&screens, &brassolie::ScreenRegistry::finished, &app, &QApplication::quit,
-                         Qt::QueuedConnection);
-        screens.show(brassolie::ScreenId::Accueil);
-        status = QApplication::exec();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    const int status = brassolie::runProgram();
     std::printf("main_ns %lld\npaint_ns %lld\nhwm_kb %ld\n", static_cast<long long>(entered),
                 static_cast<long long>(painted), bench::peakRssKb());
     return status;

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
@@ -36,13 +35,7 @@ const Backdrop& Backdrop::of(std::string_view name, QSize logicalSize, qreal dev
 
     Backdrop backdrop;
     backdrop.size_ = logicalSize;
-    QImage image(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    if (QSvgRenderer renderer(Pictures::path(name)); renderer.isValid()) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    }
+    const QImage image = Pictures::render(name, logicalSize * devicePixelRatio);
     // The bottom-right corner is plain ground on every background.
     const QRgb ground = image.isNull() ? 0 : image.pixel(image.width() - 1, image.height() - 1);
     backdrop.ground_ = QColor::fromRgba(ground);

@@ -42,19 +42,24 @@ ScreenId FamilyScreen::screenId() const {
     return famille_->numero == 1 ? ScreenId::Famille1 : ScreenId::Famille2;
 }
 
+// Runs the action on a click of the named control, unless the screen has been closed meanwhile.
+template <typename Action>
+void FamilyScreen::onClick(std::string_view name, Action action) {
+    auto guarded = [this, action] {
+        if (!isRetired())
+            action();
+    };
+    QWidget* w = control(name);
+    if (auto* zone = qobject_cast<ClickZone*>(w))
+        connect(zone, &ClickZone::clicked, this, guarded);
+    else if (auto* label = qobject_cast<TextLabel*>(w))
+        connect(label, &TextLabel::clicked, this, guarded);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        connect(button, &QAbstractButton::clicked, this, guarded);
+}
+
 // Every way to a pair and every chromosome or allele label gets its rule from the model.
 void FamilyScreen::connectClicks() {
-    auto onClick = [this](std::string_view name, auto action) {
-        QWidget* w = control(name);
-        auto guarded = [this, action] {
-            if (!isRetired())
-                action();
-        };
-        if (auto* zone = qobject_cast<ClickZone*>(w))
-            connect(zone, &ClickZone::clicked, this, guarded);
-        else if (auto* label = qobject_cast<TextLabel*>(w))
-            connect(label, &TextLabel::clicked, this, guarded);
-    };
     for (Parent p : kParents) {
         for (Caractere c : kCaracteres) {
             const GenotypeParent& g = famille_->genotype(p, c);
@@ -70,24 +75,17 @@ void FamilyScreen::connectCommands() {
         std::string_view name;
         void (FamilyScreen::*action)();
     };
-    static constexpr std::array<Command, 4> kCommands{{
+    static constexpr std::array<Command, 7> kCommands{{
         {"CmdRecap", &FamilyScreen::openRecap},
+        {"CmdVoir", &FamilyScreen::shortenRecap},
+        {"CmdCacher", &FamilyScreen::lengthenRecap},
         {"Command1", &FamilyScreen::closeRecap},
         {"Command2", &FamilyScreen::anotherChild},
         {"CmdRetour", &FamilyScreen::changeParents},
+        {"CmdFin", &FamilyScreen::endProgram},
     }};
-    auto onClick = [this](std::string_view name, auto action) {
-        if (auto* b = qobject_cast<QAbstractButton*>(control(name)))
-            connect(b, &QAbstractButton::clicked, this, [this, action] {
-                if (!isRetired())
-                    action();
-            });
-    };
     for (const Command& command : kCommands)
         onClick(command.name, [this, command] { (this->*command.action)(); });
-    onClick("CmdVoir", [this] { control(kPanel)->resize(control(kPanel)->width(), kPanelShortHeight); });
-    onClick("CmdCacher", [this] { control(kPanel)->resize(control(kPanel)->width(), kPanelFullHeight); });
-    onClick("CmdFin", [this] { navigator_.endProgram(); });
 }
 
 void FamilyScreen::setShown(std::string_view name, bool shown) const {
@@ -108,6 +106,15 @@ void FamilyScreen::setPairShown(Parent p, Caractere c, bool shown) const {
     setShown(g.droite.etiquette, shown);
 }
 
+// A zone over the portrait is shut by disabling it; a parent's label by hiding it.
+void FamilyScreen::setWayOpen(Parent p, Caractere c, bool open) const {
+    QWidget* way = control(famille_->genotype(p, c).acces);
+    if (qobject_cast<ClickZone*>(way))
+        way->setEnabled(open);
+    else
+        way->setVisible(open);
+}
+
 void FamilyScreen::openPair(Parent p, Caractere c) {
     if (c == Caractere::Sexe) {
         setConsignes(description(c));
@@ -124,13 +131,8 @@ void FamilyScreen::choose(Parent p, Caractere c, const AlleleSurBarre& choice) {
     compteurs_.lever(compteurTotal(c), choice.compteur);
 
     // Take the pair off the screen and shut this parent's way back to it for good.
-    const GenotypeParent& g = famille_->genotype(p, c);
     setPairShown(p, c, false);
-    QWidget* way = control(g.acces);
-    if (qobject_cast<ClickZone*>(way))
-        way->setEnabled(false);
-    else
-        way->hide();
+    setWayOpen(p, c, false);
 
     if (const std::string_view token = tokenFor(famille_->numero, choice.etiquette); !token.empty()) {
         const Cell cell = childCell(c, p);
@@ -168,13 +170,8 @@ void FamilyScreen::resoudreSexe() {
     // Open the parents' characters: the mother's ways, then the father's.
     for (Parent p : kParents) {
         for (Caractere c : kCaracteres) {
-            if (c == Caractere::Sexe)
-                continue;
-            QWidget* way = control(famille_->genotype(p, c).acces);
-            if (qobject_cast<ClickZone*>(way))
-                way->setEnabled(true);
-            else
-                way->show();
+            if (c != Caractere::Sexe)
+                setWayOpen(p, c, true);
         }
     }
     setConsignes("Cliquez lorsque la flèche de la souris se transforme en cercle.");
@@ -220,10 +217,19 @@ void FamilyScreen::openRecap() {
     setShown("CmdCacher", true);
 }
 
-void FamilyScreen::closeRecap() {
+void FamilyScreen::shortenRecap() {
     QWidget* panel = control(kPanel);
-    panel->hide();
+    panel->resize(panel->width(), kPanelShortHeight);
+}
+
+void FamilyScreen::lengthenRecap() {
+    QWidget* panel = control(kPanel);
     panel->resize(panel->width(), kPanelFullHeight);
+}
+
+void FamilyScreen::closeRecap() {
+    control(kPanel)->hide();
+    lengthenRecap();
     setShown("CmdVoir", false);
     setShown("CmdCacher", false);
     setShown("Command2", true);
@@ -236,6 +242,8 @@ void FamilyScreen::anotherChild() {
     navigator_.show(ScreenId::Accueil);
     navigator_.reopen(screenId());
 }
+
+void FamilyScreen::endProgram() { navigator_.endProgram(); }
 
 void FamilyScreen::changeParents() {
     navigator_.show(ScreenId::Accueil);

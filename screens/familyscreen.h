@@ -25,6 +25,8 @@ public:
     QWidget* control(std::string_view name) const;
 
 private:
+    template <typename Action>
+    void onClick(std::string_view name, Action action);
     void connectClicks();
     void connectCommands();
 
@@ -38,12 +40,16 @@ private:
 
     // The screen commands.
     void openRecap();
+    void shortenRecap();
+    void lengthenRecap();
     void closeRecap();
     void anotherChild();
     void changeParents();
+    void endProgram();
 
     void setShown(std::string_view name, bool shown) const;
     void setPairShown(Parent p, Caractere c, bool shown) const;
+    void setWayOpen(Parent p, Caractere c, bool open) const;
     void setConsignes(std::string_view text) const;
     ScreenId screenId() const;
 

@@ -34,6 +34,17 @@ QString Pictures::path(std::string_view name) {
 
 bool Pictures::exists(std::string_view name) { return QFile::exists(path(name)); }
 
+QImage Pictures::render(std::string_view name, QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (QSvgRenderer renderer(path(name)); renderer.isValid()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    }
+    return image;
+}
+
 QPixmap Pictures::pixmap(std::string_view name, QSize logicalSize, qreal devicePixelRatio) {
     if (logicalSize.isEmpty())
         return {};
@@ -43,13 +54,7 @@ QPixmap Pictures::pixmap(std::string_view name, QSize logicalSize, qreal deviceP
     if (auto found = pixmaps.constFind(key); found != pixmaps.constEnd())
         return *found;
 
-    QPixmap pixmap(logicalSize * devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    if (QSvgRenderer renderer(path(name)); renderer.isValid()) {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
-    }
+    QPixmap pixmap = QPixmap::fromImage(render(name, logicalSize * devicePixelRatio));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmaps.insert(key, pixmap);
     return pixmap;

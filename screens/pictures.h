@@ -1,6 +1,7 @@
 // The built-in pictures, rendered from SVG at the exact size and pixel ratio they are shown at.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -13,6 +14,8 @@ public:
     // A pixmap of `logicalSize` device-independent pixels at `devicePixelRatio`.
     // Rendered once per (name, size, ratio) and kept for the life of the program.
     static QPixmap pixmap(std::string_view name, QSize logicalSize, qreal devicePixelRatio);
+    // A fresh rendering, transparent where the drawing leaves the ground bare. Not cached.
+    static QImage render(std::string_view name, QSize pixels);
     static bool exists(std::string_view name);
     static QString path(std::string_view name);
     // How many renderings the cache holds (for the benchmarks and tests).

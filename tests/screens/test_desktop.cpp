@@ -29,12 +29,9 @@ private slots:
         f.give(Parent::Mere, Caractere::Nez, "AllPtNez");
         QCOMPARE(accessible(face, QAccessible::Description), QStringLiteral("fille"));
         f.give(Parent::Pere, Caractere::Nez, "AllLgNez2");
-        f.give(Parent::Mere, Caractere::Cheveux, "AllBr");
-        f.give(Parent::Pere, Caractere::Cheveux, "AllChxBl2");
-        f.give(Parent::Mere, Caractere::Menton, "AllMentNf2");
-        f.give(Parent::Pere, Caractere::Menton, "AllMentNf3");
-        f.give(Parent::Mere, Caractere::GroupeSanguin, "AllGSA");
-        f.give(Parent::Pere, Caractere::GroupeSanguin, "AllGSO1");
+        f.pick(Caractere::Cheveux, "AllBr", "AllChxBl2");
+        f.pick(Caractere::Menton, "AllMentNf2", "AllMentNf3");
+        f.pick(Caractere::GroupeSanguin, "AllGSA", "AllGSO1");
         // An uncleft chin matches no rule: the plain face already shows it, nothing is added.
         QCOMPARE(accessible(face, QAccessible::Description),
                  QStringLiteral("fille, cheveux bruns, nez petit, groupe sanguin A"));

@@ -50,8 +50,7 @@ private slots:
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
         f.sex("ChrX1", "ChrY");
-        f.give(Parent::Mere, Caractere::GroupeSanguin, "AllGSA");
-        f.give(Parent::Pere, Caractere::GroupeSanguin, "AllGSO2");
+        f.pick(Caractere::GroupeSanguin, "AllGSA", "AllGSO2");
         f.clickOn("CmdRecap");
         const QPoint face = f.get(kFaceGarcon)->geometry().center() + QPoint(0, 100);
         QCOMPARE(topmostAt(f.window(), face), f.get(kPanel));

@@ -202,12 +202,9 @@ private slots:
     void hairAfterPartsKeepsThem() {
         FamilyFixture f(1);
         f.sex("ChrX1", "ChrX3");
-        f.give(Parent::Mere, Caractere::Menton, "AllMentNf");
-        f.give(Parent::Pere, Caractere::Menton, "AllMentF");
-        f.give(Parent::Mere, Caractere::Yeux, "AllYxMar");
-        f.give(Parent::Pere, Caractere::Yeux, "AllYxBl2");
-        f.give(Parent::Mere, Caractere::Cheveux, "AllBl");
-        f.give(Parent::Pere, Caractere::Cheveux, "AllChxBl3");
+        f.pick(Caractere::Menton, "AllMentNf", "AllMentF");
+        f.pick(Caractere::Yeux, "AllYxMar", "AllYxBl2");
+        f.pick(Caractere::Cheveux, "AllBl", "AllChxBl3");
         QCOMPARE(f.get<PictureBox>(kFaceFille)->picture(), std::string_view("fille-blonds"));
         QVERIFY(f.shown("PctYokMentFend") && f.shown("PctYokYxMarG") && f.shown("PctYokYxMarD"));
         const QWidget* face = f.get(kFaceFille);
@@ -246,8 +243,7 @@ private slots:
     void familyOneCannotMakeAB() {
         FamilyFixture f(1);
         f.sex("ChrX1", "ChrX3");
-        f.give(Parent::Mere, Caractere::GroupeSanguin, "AllGSB");
-        f.give(Parent::Pere, Caractere::GroupeSanguin, "AllGSO1");
+        f.pick(Caractere::GroupeSanguin, "AllGSB", "AllGSO1");
         QCOMPARE(f.count(Compteur::NbGSO), 1);
         QCOMPARE(f.caption("LblGSFille"), QStringLiteral("Groupe Sanguin B"));
     }

@@ -13,8 +13,7 @@ private slots:
         FamilyFixture f(2);
         QCOMPARE(f.window()->devicePixelRatioF(), 2.0);
         f.sex("ChrX1", "ChrY");
-        f.give(Parent::Mere, Caractere::Cheveux, "AllBr");
-        f.give(Parent::Pere, Caractere::Cheveux, "AllChxBl3");
+        f.pick(Caractere::Cheveux, "AllBr", "AllChxBl3");
         auto* face = f.get<PictureBox>(kFaceGarcon);
         const QPixmap shown = face->grab();
         QCOMPARE(shown.devicePixelRatio(), 2.0);

@@ -44,6 +44,11 @@ public:
         clickOn(brassolie::famille(famille_).genotype(p, c).acces);
         clickOn(label);
     }
+    // One allele from each parent for a character, the mother's first.
+    void pick(Caractere c, std::string_view mother, std::string_view father) const {
+        give(Parent::Mere, c, mother);
+        give(Parent::Pere, c, father);
+    }
     void sex(std::string_view motherBar, std::string_view fatherBar) const {
         give(Parent::Mere, Caractere::Sexe, motherBar);
         give(Parent::Pere, Caractere::Sexe, fatherBar);
