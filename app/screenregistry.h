@@ -1,7 +1,7 @@
 // The program's screens: at most one window each, created on demand in their initial state.
 #pragma once
 
-#include "controls.h"
+#include "screenwindow.h"
 #include "navigator.h"
 
 #include <QObject>

@@ -22,6 +22,9 @@ enum class Pointer : std::uint8_t { Arrow, NoDrop };
 
 inline constexpr Couleur kNoColour = 0xFFFFFFFFu;
 
+// The recap panel of both family screens: container of the recap's controls and their hover group.
+inline constexpr std::string_view kRecapPanel = "FrmRecap";
+
 struct FontStyle {
     double points = 8.25; // 8.25, 9.75 or 12
     bool bold = true;

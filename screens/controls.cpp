@@ -1,10 +1,8 @@
 #include "controls.h"
 
-#include "backdrop.h"
 #include "fonts.h"
 #include "pictures.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -289,39 +287,6 @@ void RectOutline::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(Qt::black);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-// ---------------------------------------------------------------------------------------------
-ScreenWindow::ScreenWindow(std::string_view title, std::string_view background) : background_(background) {
-    setWindowTitle(toQString(title));
-    setMouseTracking(true);
-    resize(312, 213);
-}
-
-void ScreenWindow::retire() {
-    retired_ = true;
-    hide();
-    deleteLater();
-}
-
-void ScreenWindow::prepareBackground() const {
-    Backdrop::of(background_, QSize(800, 600), devicePixelRatioF());
-}
-
-void ScreenWindow::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
-    Backdrop::of(background_, QSize(800, 600), devicePixelRatioF()).paint(p);
-}
-
-void ScreenWindow::mouseMoveEvent(QMouseEvent* e) {
-    e->accept();
-    emit backgroundMoved();
-}
-
-void ScreenWindow::closeEvent(QCloseEvent* e) {
-    e->accept();
-    emit closeRequested();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -118,31 +118,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-// A top-level screen: its background picture unscaled at the top-left corner, the standard
-// dialog colour beyond; a mouse move over the bare surface is reported.
-class ScreenWindow : public QWidget {
-    Q_OBJECT
-public:
-    ScreenWindow(std::string_view title, std::string_view background);
-    // Closing: the window disappears at once, takes no more action from clicks already on their
-    // way to it, and is destroyed once the handler that closed it has returned to the event loop.
-    void retire();
-    bool isRetired() const { return retired_; }
-    // Renders the background now, while the window system is still mapping the new window,
-    // rather than in the first paint.
-    void prepareBackground() const;
-signals:
-    void backgroundMoved();
-    void closeRequested();
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-private:
-    std::string_view background_;
-    bool retired_ = false;
-};
-
 // Creates the widget a record describes, with its name, place, state, texts and pointer.
 QWidget* buildControl(const ControlRecord& record, QWidget* container);
 

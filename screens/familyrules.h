@@ -42,6 +42,5 @@ const PortraitRule* portraitRule(PhenotypeId phenotype);
 inline constexpr std::string_view kFaceFille = "PctFille";
 inline constexpr std::string_view kFaceGarcon = "PctGarcon";
 inline constexpr std::string_view kConsignes = "LblConsignes";
-inline constexpr std::string_view kPanel = "FrmRecap";
 
 } // namespace brassolie

@@ -27,7 +27,7 @@ FamilyScreen::FamilyScreen(Navigator& navigator, int famille)
             (record.hoverGroup == kBackgroundGroup ? screenHover_ : panelHover_).add(static_cast<ColourButton*>(w));
     }
     connect(this, &ScreenWindow::backgroundMoved, this, [this] { screenHover_.restore(); });
-    if (auto* panel = qobject_cast<FramePanel*>(control(kPanel)))
+    if (auto* panel = qobject_cast<FramePanel*>(control(kRecapPanel)))
         connect(panel, &FramePanel::surfaceMoved, this, [this] { panelHover_.restore(); });
     connect(this, &ScreenWindow::closeRequested, this, [this] {
         navigator_.close(screenId());
@@ -211,24 +211,24 @@ void FamilyScreen::describeChild(Caractere c, PhenotypeId phenotype) {
 }
 
 void FamilyScreen::openRecap() {
-    setShown(kPanel, true);
+    setShown(kRecapPanel, true);
     setShown("Command2", false);
     setShown("CmdVoir", true);
     setShown("CmdCacher", true);
 }
 
 void FamilyScreen::shortenRecap() {
-    QWidget* panel = control(kPanel);
+    QWidget* panel = control(kRecapPanel);
     panel->resize(panel->width(), kPanelShortHeight);
 }
 
 void FamilyScreen::lengthenRecap() {
-    QWidget* panel = control(kPanel);
+    QWidget* panel = control(kRecapPanel);
     panel->resize(panel->width(), kPanelFullHeight);
 }
 
 void FamilyScreen::closeRecap() {
-    control(kPanel)->hide();
+    control(kRecapPanel)->hide();
     lengthenRecap();
     setShown("CmdVoir", false);
     setShown("CmdCacher", false);

@@ -3,6 +3,7 @@
 
 #include "compteurs.h"
 #include "controls.h"
+#include "screenwindow.h"
 #include "heredite.h"
 #include "hovergroup.h"
 #include "navigator.h"

@@ -34,6 +34,4 @@ constexpr Couleur kRh = 0xFF80FF;
 constexpr FontStyle kRegulier{.points = 8.25, .bold = false};
 constexpr FontStyle kLegende{.points = 12, .bold = true, .italic = true};
 
-constexpr std::string_view kRecapPanel = "FrmRecap";
-
 } // namespace brassolie::layout

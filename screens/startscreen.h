@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls.h"
+#include "screenwindow.h"
 #include "hovergroup.h"
 #include "navigator.h"
 

@@ -23,7 +23,6 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.
 
 constexpr int kLargeur = 800;
 constexpr int kHauteur = 609; // the recap panel is 609 px high at first
-constexpr std::string_view kPanneau = "FrmRecap";
 
 std::optional<qsizetype> indexOf(const ScreenLayout& layout, std::string_view name) {
     const auto it = std::find_if(layout.controls.begin(), layout.controls.end(),
@@ -159,8 +158,8 @@ void TestLayoutData::structure() {
             QVERIFY2(c.back != kNoColour && c.hover != kNoColour && c.hover != c.back,
                      qPrintable(name + " lacks its hover colours"));
             // CmdVoir goes with the panel even where it is a control of the window.
-            const bool panelGroup = c.container == kPanneau || c.name == "CmdVoir";
-            QVERIFY2(qs(c.hoverGroup) == (panelGroup ? qs(kPanneau) : QString()),
+            const bool panelGroup = c.container == kRecapPanel || c.name == "CmdVoir";
+            QVERIFY2(qs(c.hoverGroup) == (panelGroup ? qs(kRecapPanel) : QString()),
                      qPrintable(name + " is restored by the wrong background"));
         } else {
             QVERIFY2(c.hoverGroup.empty() && c.hover == kNoColour, qPrintable(name + " has hover colours"));
@@ -193,7 +192,7 @@ void TestLayoutData::sameControlsOnBothScreens() {
             QVERIFY2(it.value()->container == autre->container, qPrintable(it.key() + " changes container"));
     }
     QCOMPARE(qs(un.value("CmdVoir")->container), QString());
-    QCOMPARE(qs(deux.value("CmdVoir")->container), qs(kPanneau));
+    QCOMPARE(qs(deux.value("CmdVoir")->container), qs(kRecapPanel));
 }
 
 // Every picture named is a known one, every known one is used, and a picture drawn at several
@@ -278,10 +277,10 @@ void TestLayoutData::stacking() {
     }
     QVERIFY2(highestFlat < lowestRaised, "a label or click zone lies above a picture, button or the panel");
 
-    const qsizetype panneau = rank(layout, kPanneau);
+    const qsizetype panneau = rank(layout, kRecapPanel);
     for (qsizetype i = 0; i < count(layout); ++i) {
         const ControlRecord& c = layout.controls[std::size_t(i)];
-        if (!onWindow(c) || c.name == kPanneau || c.kind == ControlKind::Label || c.kind == ControlKind::ClickZone)
+        if (!onWindow(c) || c.name == kRecapPanel || c.kind == ControlKind::Label || c.kind == ControlKind::ClickZone)
             continue;
         const bool overPanel = numero == 1 && (c.name == "CmdVoir" || c.name == "Command2");
         QVERIFY2((i > panneau) == overPanel,
@@ -367,7 +366,7 @@ void TestLayoutData::initialState() {
         QVERIFY2(c.enabled, qPrintable(qs(c.name) + " is disabled"));
         if (shown(c))
             visible.insert(qs(c.name));
-        if (c.container == kPanneau && c.name != "CmdCacher" && c.name != "CmdVoir")
+        if (c.container == kRecapPanel && c.name != "CmdCacher" && c.name != "CmdVoir")
             QVERIFY2(c.visible, qPrintable(qs(c.name) + " must show with the panel"));
     }
     QCOMPARE(visible, (QSet<QString>{"LblSexeMere", "LblSexePere", "LblConsignes", "CmdRetour", "Command2",
@@ -472,7 +471,7 @@ void TestLayoutData::recapPanel() {
 
     QList<const ControlRecord*> tokens;
     for (const ControlRecord& c : layout.controls)
-        if (c.container == kPanneau && c.kind == ControlKind::Label && c.name.starts_with("Al"))
+        if (c.container == kRecapPanel && c.kind == ControlKind::Label && c.name.starts_with("Al"))
             tokens << &c;
     QCOMPARE(tokens.size(), 28);
 
@@ -480,7 +479,7 @@ void TestLayoutData::recapPanel() {
     for (const Titre& t : titres) {
         const ControlRecord& titre = control(layout, t.name);
         const GenotypeParent& g = f.genotype(t.parent, t.caractere);
-        QCOMPARE(qs(titre.container), qs(kPanneau));
+        QCOMPARE(qs(titre.container), qs(kRecapPanel));
         QCOMPARE(qs(titre.caption), qs(phenotype(*g.phenotype).recap));
 
         QStringList expected{qs(g.gauche.allele->symbole), qs(g.droite.allele->symbole)}, found;
@@ -509,7 +508,7 @@ void TestLayoutData::recapPanel() {
     // Inside the panel nothing overlaps at the start (the outline only frames the child's area).
     QList<const ControlRecord*> inside;
     for (const ControlRecord& c : layout.controls)
-        if (c.container == kPanneau && c.kind != ControlKind::Outline)
+        if (c.container == kRecapPanel && c.kind != ControlKind::Outline)
             inside << &c;
     for (qsizetype i = 0; i < inside.size(); ++i)
         for (qsizetype j = i + 1; j < inside.size(); ++j) {

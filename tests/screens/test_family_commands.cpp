@@ -20,7 +20,7 @@ private slots:
     void recapHeights() {
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
-        QWidget* panel = f.get(kPanel);
+        QWidget* panel = f.get(kRecapPanel);
         const int width = famille == 1 ? 800 : 793;
         QVERIFY(!panel->isVisible());
         f.clickOn("CmdRecap");
@@ -53,7 +53,7 @@ private slots:
         f.pick(Caractere::GroupeSanguin, "AllGSA", "AllGSO2");
         f.clickOn("CmdRecap");
         const QPoint face = f.get(kFaceGarcon)->geometry().center() + QPoint(0, 100);
-        QCOMPARE(topmostAt(f.window(), face), f.get(kPanel));
+        QCOMPARE(topmostAt(f.window(), face), f.get(kRecapPanel));
         f.clickOn("CmdVoir");
         QCOMPARE(topmostAt(f.window(), face)->objectName(), QStringLiteral("PctGarcon"));
         // Tokens already stand in the child's cells; the others in the parents' parts.

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(voir->parentWidget()->objectName(),
                  famille == 1 ? f.window()->objectName() : QStringLiteral("FrmRecap"));
         // The panel covers the parents' portrait and the bare labels.
-        QCOMPARE(topmostAt(f.window(), QPoint(250, 30)), f.get(kPanel));
+        QCOMPARE(topmostAt(f.window(), QPoint(250, 30)), f.get(kRecapPanel));
     }
 
     // A debug view for looking at the geometry: every control shown at once, and the recap.
@@ -131,7 +131,7 @@ private slots:
         QDir().mkpath(dir);
         QCOMPARE(f.window()->grab(QRect(0, 0, 800, 609)).save(dir + QString("/famille%1-initial.png").arg(famille)), true);
         for (const ControlRecord& record : familyLayout(famille).controls)
-            if (record.name != kPanel && record.container != kPanel)
+            if (record.name != kRecapPanel && record.container != kRecapPanel)
                 f.get(record.name)->show();
         QVERIFY(f.window()->grab(QRect(0, 0, 800, 609)).save(dir + QString("/famille%1-tout.png").arg(famille)));
         f.clickOn("CmdRecap");

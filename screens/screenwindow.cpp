@@ -1,0 +1,44 @@
+#include "screenwindow.h"
+
+#include "backdrop.h"
+#include "controls.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace brassolie {
+
+ScreenWindow::ScreenWindow(std::string_view title, std::string_view background) : background_(background) {
+    setWindowTitle(toQString(title));
+    setMouseTracking(true);
+    resize(312, 213);
+}
+
+void ScreenWindow::retire() {
+    retired_ = true;
+    hide();
+    deleteLater();
+}
+
+void ScreenWindow::prepareBackground() const {
+    Backdrop::of(background_, QSize(800, 600), devicePixelRatioF());
+}
+
+void ScreenWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    Backdrop::of(background_, QSize(800, 600), devicePixelRatioF()).paint(p);
+}
+
+void ScreenWindow::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    emit backgroundMoved();
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* e) {
+    e->accept();
+    emit closeRequested();
+}
+
+} // namespace brassolie

@@ -1,0 +1,35 @@
+// The life of every screen: a top-level window with its background, closed by retiring it.
+#pragma once
+
+#include <QWidget>
+
+#include <string_view>
+
+namespace brassolie {
+
+// A top-level screen: its background picture unscaled at the top-left corner, the standard
+// dialog colour beyond; a mouse move over the bare surface is reported.
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    ScreenWindow(std::string_view title, std::string_view background);
+    // Closing: the window disappears at once, takes no more action from clicks already on their
+    // way to it, and is destroyed once the handler that closed it has returned to the event loop.
+    void retire();
+    bool isRetired() const { return retired_; }
+    // Renders the background now, while the window system is still mapping the new window,
+    // rather than in the first paint.
+    void prepareBackground() const;
+signals:
+    void backgroundMoved();
+    void closeRequested();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+private:
+    std::string_view background_;
+    bool retired_ = false;
+};
+
+} // namespace brassolie
