@@ -129,6 +129,7 @@ void FamilyScreen::openPair(Parent p, Caractere c) {
 
 void FamilyScreen::choose(Parent p, Caractere c, const AlleleSurBarre& choice) {
     compteurs_.lever(compteurTotal(c), choice.compteur);
+    enfant_.alleles[static_cast<std::size_t>(c)][static_cast<std::size_t>(p)] = choice.allele;
 
     // Take the pair off the screen and shut this parent's way back to it for good.
     setPairShown(p, c, false);
@@ -199,12 +200,12 @@ void FamilyScreen::showOnChild(PhenotypeId phenotype, bool fille) {
 // A screen reader's view of the portrait: "fille, cheveux bruns, yeux bleus, nez petit", in the
 // recap's wordings and the characters' order, following each decision.
 void FamilyScreen::describeChild(Caractere c, PhenotypeId phenotype) {
-    decided_[static_cast<std::size_t>(c)] = phenotype;
-    const bool fille = decided_[0] == PhenotypeId::Fille;
+    enfant_.looks[static_cast<std::size_t>(c)] = phenotype;
+    const bool fille = enfant_.fille();
     QStringList parts{fille ? QStringLiteral("fille") : QStringLiteral("garçon")};
-    for (std::size_t i = 1; i < decided_.size(); ++i)
-        if (decided_[i])
-            parts << toQString(brassolie::phenotype(*decided_[i]).recap).simplified();
+    for (std::size_t i = 1; i < enfant_.looks.size(); ++i)
+        if (enfant_.looks[i])
+            parts << toQString(brassolie::phenotype(*enfant_.looks[i]).recap).simplified();
     QWidget* face = control(fille ? kFaceFille : kFaceGarcon);
     face->setAccessibleName(parts.first());
     face->setAccessibleDescription(parts.join(QStringLiteral(", ")));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "compteurs.h"
+#include "enfant.h"
 #include "controls.h"
 #include "screenwindow.h"
 #include "heredite.h"
@@ -22,6 +23,8 @@ public:
 
     int famille() const { return famille_->numero; }
     const Compteurs& compteurs() const { return compteurs_; }
+    // The child being made: what each parent gave and what has been decided so far.
+    const Enfant& enfant() const { return enfant_; }
     // The control of that name; every name of the layout table exists for the screen's life.
     QWidget* control(std::string_view name) const;
 
@@ -58,8 +61,7 @@ private:
     const Famille* famille_;
     Compteurs compteurs_;
     QHash<QString, QWidget*> controls_;
-    // What has been decided of the child, for the portrait's accessible description.
-    std::array<std::optional<PhenotypeId>, kNbCaracteres> decided_{};
+    Enfant enfant_;
     HoverGroup screenHover_;
     HoverGroup panelHover_;
 };
