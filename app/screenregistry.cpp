@@ -15,9 +15,9 @@ ScreenWindow* ScreenRegistry::create(ScreenId id) {
     case ScreenId::Accueil:
         return new StartScreen(*this);
     case ScreenId::Famille1:
-        return new FamilyScreen(*this, 1);
+        return new FamilyScreen(*this, familleNumero(1));
     case ScreenId::Famille2:
-        return new FamilyScreen(*this, 2);
+        return new FamilyScreen(*this, familleNumero(2));
     }
     return nullptr;
 }

@@ -13,8 +13,8 @@ namespace bench {
 
 inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-inline brassolie::ScreenId familyId(int famille) {
-    return famille == 1 ? brassolie::ScreenId::Famille1 : brassolie::ScreenId::Famille2;
+inline brassolie::ScreenId familyId(int numero) {
+    return brassolie::familyScreen(brassolie::familleNumero(numero));
 }
 
 inline void require(bool ok, const char* what) {
@@ -95,7 +95,7 @@ public:
     }
 
     void decideSex(int famille, bool boy = false) const {
-        const brassolie::Famille& fam = brassolie::famille(famille);
+        const brassolie::Famille& fam = brassolie::familleNumero(famille);
         QWidget* w = family(famille);
         for (brassolie::Parent p : brassolie::kParents) {
             const brassolie::GenotypeParent& g = fam.genotype(p, brassolie::Caractere::Sexe);
@@ -109,7 +109,7 @@ public:
     void playChild(int famille, bool boy) {
         fresh(famille);
         decideSex(famille, boy);
-        const brassolie::Famille& fam = brassolie::famille(famille);
+        const brassolie::Famille& fam = brassolie::familleNumero(famille);
         QWidget* w = family(famille);
         for (brassolie::Caractere c : brassolie::kCaracteres) {
             if (c == brassolie::Caractere::Sexe)

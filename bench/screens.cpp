@@ -71,7 +71,7 @@ void ReopenCommand2(benchmark::State& state) {
 // takes the other away.
 void ClickWayToPair(benchmark::State& state) {
     const int famille = int(state.range(0));
-    const Famille& fam = brassolie::famille(famille);
+    const Famille& fam = brassolie::familleNumero(famille);
     session->fresh(famille);
     session->decideSex(famille);
     QWidget* w = session->family(famille);
@@ -86,7 +86,7 @@ void ClickWayToPair(benchmark::State& state) {
 // ways to every other character open.
 void ClickSexChromosome(benchmark::State& state) {
     const int famille = int(state.range(0));
-    const Famille& fam = brassolie::famille(famille);
+    const Famille& fam = brassolie::familleNumero(famille);
     for (auto _ : state) {
         QWidget* w = session->fresh(famille);
         session->tap(w, fam.genotype(Parent::Mere, Caractere::Sexe).acces);
@@ -100,7 +100,7 @@ void ClickSexChromosome(benchmark::State& state) {
 // changes picture.
 void ClickAllele(benchmark::State& state) {
     const int famille = int(state.range(0));
-    const Famille& fam = brassolie::famille(famille);
+    const Famille& fam = brassolie::familleNumero(famille);
     for (auto _ : state) {
         QWidget* w = session->fresh(famille);
         session->decideSex(famille);

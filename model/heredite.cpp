@@ -187,12 +187,12 @@ constexpr Lignes kPere2{{
 }};
 
 constexpr Famille kFamille1{
-    1, "FrmParents1", "Famille1:",
+    1, "Famille1:", Compteur::NbChxRx,
     {parent(kAlleles1, Parent::Mere, kMere1), parent(kAlleles1, Parent::Pere, kPere1)},
     kAlleles1,
 };
 constexpr Famille kFamille2{
-    2, "FrmParents2", "Famille 2:",
+    2, "Famille 2:", Compteur::NbChxBl,
     {parent(kAlleles2, Parent::Mere, kMere2), parent(kAlleles2, Parent::Pere, kPere2)},
     kAlleles2,
 };
@@ -274,11 +274,7 @@ Compteur compteurTotal(Caractere c) {
     return Compteur::NbSexe; // not reached: every Caractere is handled above
 }
 
-bool Famille::aCompteur(Compteur c) const {
-    return c != (numero == 1 ? Compteur::NbChxRx : Compteur::NbChxBl);
-}
-
-const Famille& famille(int numero) {
+const Famille& familleNumero(int numero) {
     assert(numero == 1 || numero == 2);
     return numero == 2 ? kFamille2 : kFamille1;
 }

@@ -57,6 +57,8 @@ const Phenotype& phenotype(PhenotypeId id);
 
 // Text written into the instruction label when a parent's pair of this character is opened.
 std::string_view description(Caractere c);
+// The instruction label's text when a family screen opens and once the child's sex is decided.
+inline constexpr std::string_view kConsigneCercle = "Cliquez lorsque la flèche de la souris se transforme en cercle.";
 
 // The choice counters of a family screen. NbChxBl exists on family 1 only, NbChxRx on family 2 only.
 enum class Compteur : std::uint8_t {
@@ -91,18 +93,18 @@ struct GenotypeParent {
 
 struct Famille {
     int numero;                 // 1 or 2
-    std::string_view ecran;     // "FrmParents1"
     std::string_view titre;     // window title, "Famille1:" / "Famille 2:"
+    Compteur compteurAbsent;    // the hair counter the other family has and this one lacks
     std::array<std::array<GenotypeParent, kNbCaracteres>, 2> genotypes; // [Parent][Caractere]
     std::span<const Allele> alleles; // every allele this family shows, X and Y included
 
     const GenotypeParent& genotype(Parent p, Caractere c) const {
         return genotypes[static_cast<std::size_t>(p)][static_cast<std::size_t>(c)];
     }
-    bool aCompteur(Compteur c) const; // false for the hair counter of the other family
+    bool aCompteur(Compteur c) const { return c != compteurAbsent; }
 };
 
-const Famille& famille(int numero); // 1 or 2; any other number is a programming error
+const Famille& familleNumero(int numero); // 1 or 2; any other number is a programming error
 inline constexpr std::array<int, 2> kFamilles{1, 2};
 
 } // namespace brassolie

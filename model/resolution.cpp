@@ -77,19 +77,28 @@ bool tient(const Compteurs& k, const Regle& r) {
     return true;
 }
 
+// The rows that differ from one family to the other, indexed by family number - 1.
+struct ReglesPropres {
+    std::span<const Regle> cheveux, groupe, rhesus;
+};
+constexpr std::array<ReglesPropres, 2> kPropres{{
+    {kCheveux1, kGroupe1, kRhesus1},
+    {kCheveux2, kGroupe2, kRhesus2},
+}};
+
 } // namespace
 
 std::span<const Regle> regles(const Famille& famille, Caractere c) {
-    const bool premiere = famille.numero == 1;
+    const ReglesPropres& propres = kPropres[static_cast<std::size_t>(famille.numero - 1)];
     switch (c) {
     case Sexe: return kSexe;
-    case Cheveux: return premiere ? std::span<const Regle>(kCheveux1) : kCheveux2;
+    case Cheveux: return propres.cheveux;
     case Yeux: return kYeux;
     case Nez: return kNez;
     case Levres: return kLevres;
     case Menton: return kMenton;
-    case GroupeSanguin: return premiere ? std::span<const Regle>(kGroupe1) : kGroupe2;
-    case Rhesus: return premiere ? std::span<const Regle>(kRhesus1) : kRhesus2;
+    case GroupeSanguin: return propres.groupe;
+    case Rhesus: return propres.rhesus;
     }
     return {};
 }

@@ -56,11 +56,10 @@ struct ControlRecord {
 // one of the same container. A container is listed before its children.
 struct ScreenLayout {
     std::string_view name{};       // "FrmParents1"
-    std::string_view title{};      // window title
     std::string_view background{}; // asset name of the 800 x 600 background
     std::span<const ControlRecord> controls;
 };
 
-const ScreenLayout& familyLayout(int famille); // 1 or 2
+const ScreenLayout& familyLayout(const Famille& famille);
 
 } // namespace brassolie

@@ -59,13 +59,25 @@ constexpr std::array<PortraitRule, 16> kPortrait{{
     {PhenotypeId::RhesusPositif, {{}, {}, "LblRhesusFille"}, {{}, {}, "LblRhesusGarcon"}},
 }};
 
+constexpr std::array<CommandButton, 7> kCommands{{
+    {"CmdRecap", Command::OpenRecap},
+    {"CmdVoir", Command::ShortenRecap},
+    {"CmdCacher", Command::LengthenRecap},
+    {"Command1", Command::CloseRecap},
+    {"Command2", Command::AnotherChild},
+    {"CmdRetour", Command::ChangeParents},
+    {"CmdFin", Command::EndProgram},
+}};
+
 } // namespace
 
-std::span<const TokenMove> tokenMoves(int famille) {
-    return famille == 1 ? std::span<const TokenMove>(kTokens1) : std::span<const TokenMove>(kTokens2);
+std::span<const TokenMove> tokenMoves(const Famille& famille) {
+    // Indexed by family number - 1.
+    static constexpr std::array<std::span<const TokenMove>, 2> kTokens{kTokens1, kTokens2};
+    return kTokens[static_cast<std::size_t>(famille.numero - 1)];
 }
 
-std::string_view tokenFor(int famille, std::string_view label) {
+std::string_view tokenFor(const Famille& famille, std::string_view label) {
     for (const TokenMove& move : tokenMoves(famille))
         if (move.label == label)
             return move.token;
@@ -76,6 +88,8 @@ Cell childCell(Caractere c, Parent p) {
     const CellRow& row = kCells[static_cast<std::size_t>(c)];
     return {p == Parent::Pere ? row.fatherLeft : row.fatherLeft + 24, row.top};
 }
+
+std::span<const CommandButton> commandButtons() { return kCommands; }
 
 // An uncleft chin has no rule: the plain face already shows it.
 const PortraitRule* portraitRule(PhenotypeId phenotype) {

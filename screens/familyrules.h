@@ -15,8 +15,8 @@ struct TokenMove {
     std::string_view label; // allele label on a parent's bar
     std::string_view token; // recap token it moves into the child's cell
 };
-std::span<const TokenMove> tokenMoves(int famille);
-std::string_view tokenFor(int famille, std::string_view label); // "" when none
+std::span<const TokenMove> tokenMoves(const Famille& famille);
+std::string_view tokenFor(const Famille& famille, std::string_view label); // "" when none
 
 struct Cell {
     int x, y; // token's left and top inside the recap panel
@@ -38,6 +38,16 @@ struct PortraitRule {
 };
 // nullptr when the outcome changes nothing on the child (an uncleft chin).
 const PortraitRule* portraitRule(PhenotypeId phenotype);
+
+// The screen's command buttons and what each one does.
+enum class Command : std::uint8_t {
+    OpenRecap, ShortenRecap, LengthenRecap, CloseRecap, AnotherChild, ChangeParents, EndProgram
+};
+struct CommandButton {
+    std::string_view name;
+    Command command;
+};
+std::span<const CommandButton> commandButtons();
 
 inline constexpr std::string_view kFaceFille = "PctFille";
 inline constexpr std::string_view kFaceGarcon = "PctGarcon";

@@ -1,6 +1,7 @@
 #include "familyscreen.h"
 
 #include "familyrules.h"
+#include "layoutcheck.h"
 #include "resolution.h"
 
 namespace brassolie {
@@ -11,16 +12,31 @@ constexpr std::string_view kBackgroundGroup = "";
 constexpr int kPanelShortHeight = 300;
 constexpr int kPanelFullHeight = 800;
 
+// The data test reports a name the rules use and the layout table lacks; should one slip through
+// anyway, the screen refuses to open, naming it, rather than misbehave at a pupil's click.
+void requireConsistentLayout(const Famille& famille) {
+    static std::array<bool, 2> checked{};
+    bool& done = checked[static_cast<std::size_t>(famille.numero - 1)];
+    if (done)
+        return;
+    const std::vector<std::string> problems = layoutProblems(familyLayout(famille), famille);
+    if (!problems.empty())
+        qFatal("%s", problems.front().c_str());
+    done = true;
+}
+
 } // namespace
 
-FamilyScreen::FamilyScreen(Navigator& navigator, int famille)
-    : ScreenWindow(brassolie::famille(famille).titre, familyLayout(famille).background),
-      navigator_(navigator), famille_(&brassolie::famille(famille)), compteurs_(*famille_) {
+FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille)
+    : ScreenWindow(famille.titre, familyLayout(famille).background), navigator_(navigator), famille_(&famille),
+      compteurs_(famille) {
+    requireConsistentLayout(famille);
     const ScreenLayout& layout = familyLayout(famille);
     setObjectName(toQString(layout.name));
     controls_.reserve(qsizetype(layout.controls.size()));
     for (const ControlRecord& record : layout.controls) {
         QWidget* container = record.container.empty() ? this : controls_.value(toQString(record.container));
+        Q_ASSERT(container); // checked with the layout above
         QWidget* w = buildControl(record, container);
         controls_.insert(w->objectName(), w);
         if (record.kind == ControlKind::Button)
@@ -30,17 +46,13 @@ FamilyScreen::FamilyScreen(Navigator& navigator, int famille)
     if (auto* panel = qobject_cast<FramePanel*>(control(kRecapPanel)))
         connect(panel, &FramePanel::surfaceMoved, this, [this] { panelHover_.restore(); });
     connect(this, &ScreenWindow::closeRequested, this, [this] {
-        navigator_.close(screenId());
+        navigator_.close(familyScreen(*famille_));
     });
     connectClicks();
     connectCommands();
 }
 
 QWidget* FamilyScreen::control(std::string_view name) const { return controls_.value(toQString(name)); }
-
-ScreenId FamilyScreen::screenId() const {
-    return famille_->numero == 1 ? ScreenId::Famille1 : ScreenId::Famille2;
-}
 
 // Runs the action on a click of the named control, unless the screen has been closed meanwhile.
 template <typename Action>
@@ -56,6 +68,8 @@ void FamilyScreen::onClick(std::string_view name, Action action) {
         connect(label, &TextLabel::clicked, this, guarded);
     else if (auto* button = qobject_cast<QAbstractButton*>(w))
         connect(button, &QAbstractButton::clicked, this, guarded);
+    else
+        qFatal("%s: no clickable control named \"%.*s\"", qPrintable(objectName()), int(name.size()), name.data());
 }
 
 // Every way to a pair and every chromosome or allele label gets its rule from the model.
@@ -71,21 +85,20 @@ void FamilyScreen::connectClicks() {
 }
 
 void FamilyScreen::connectCommands() {
-    struct Command {
-        std::string_view name;
-        void (FamilyScreen::*action)();
-    };
-    static constexpr std::array<Command, 7> kCommands{{
-        {"CmdRecap", &FamilyScreen::openRecap},
-        {"CmdVoir", &FamilyScreen::shortenRecap},
-        {"CmdCacher", &FamilyScreen::lengthenRecap},
-        {"Command1", &FamilyScreen::closeRecap},
-        {"Command2", &FamilyScreen::anotherChild},
-        {"CmdRetour", &FamilyScreen::changeParents},
-        {"CmdFin", &FamilyScreen::endProgram},
-    }};
-    for (const Command& command : kCommands)
-        onClick(command.name, [this, command] { (this->*command.action)(); });
+    for (const CommandButton& button : commandButtons())
+        onClick(button.name, [this, command = button.command] { run(command); });
+}
+
+void FamilyScreen::run(Command command) {
+    switch (command) {
+    case Command::OpenRecap: openRecap(); break;
+    case Command::ShortenRecap: shortenRecap(); break;
+    case Command::LengthenRecap: lengthenRecap(); break;
+    case Command::CloseRecap: closeRecap(); break;
+    case Command::AnotherChild: anotherChild(); break;
+    case Command::ChangeParents: changeParents(); break;
+    case Command::EndProgram: endProgram(); break;
+    }
 }
 
 void FamilyScreen::setShown(std::string_view name, bool shown) const {
@@ -135,7 +148,7 @@ void FamilyScreen::choose(Parent p, Caractere c, const AlleleSurBarre& choice) {
     setPairShown(p, c, false);
     setWayOpen(p, c, false);
 
-    if (const std::string_view token = tokenFor(famille_->numero, choice.etiquette); !token.empty()) {
+    if (const std::string_view token = tokenFor(*famille_, choice.etiquette); !token.empty()) {
         const Cell cell = childCell(c, p);
         control(token)->move(cell.x, cell.y);
     }
@@ -175,7 +188,7 @@ void FamilyScreen::resoudreSexe() {
                 setWayOpen(p, c, true);
         }
     }
-    setConsignes("Cliquez lorsque la flèche de la souris se transforme en cercle.");
+    setConsignes(kConsigneCercle);
 }
 
 void FamilyScreen::showOnChild(PhenotypeId phenotype, bool fille) {
@@ -184,14 +197,14 @@ void FamilyScreen::showOnChild(PhenotypeId phenotype, bool fille) {
         return;
     const ChildChange& change = fille ? rule->fille : rule->garcon;
     if (!change.holder.empty()) {
-        auto* face = static_cast<PictureBox*>(control(fille ? kFaceFille : kFaceGarcon));
-        face->setPicture(static_cast<PictureBox*>(control(change.holder))->picture());
+        auto* face = qobject_cast<PictureBox*>(control(fille ? kFaceFille : kFaceGarcon));
+        face->setPicture(qobject_cast<PictureBox*>(control(change.holder))->picture());
     }
     for (std::string_view picture : change.pictures)
         if (!picture.empty())
             setShown(picture, true);
     if (!change.resultLabel.empty()) {
-        auto* label = static_cast<TextLabel*>(control(change.resultLabel));
+        auto* label = qobject_cast<TextLabel*>(control(change.resultLabel));
         label->setText(toQString(brassolie::phenotype(phenotype).resultat));
         label->show();
     }
@@ -241,14 +254,14 @@ void FamilyScreen::anotherChild() {
     setShown(kFaceFille, false);
     setShown(kFaceGarcon, false);
     navigator_.show(ScreenId::Accueil);
-    navigator_.reopen(screenId());
+    navigator_.reopen(familyScreen(*famille_));
 }
 
 void FamilyScreen::endProgram() { navigator_.endProgram(); }
 
 void FamilyScreen::changeParents() {
     navigator_.show(ScreenId::Accueil);
-    navigator_.close(screenId());
+    navigator_.close(familyScreen(*famille_));
     compteurs_.remettreAZero();
 }
 

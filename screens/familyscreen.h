@@ -4,6 +4,7 @@
 #include "compteurs.h"
 #include "enfant.h"
 #include "controls.h"
+#include "familyrules.h"
 #include "screenwindow.h"
 #include "heredite.h"
 #include "hovergroup.h"
@@ -19,9 +20,9 @@ namespace brassolie {
 class FamilyScreen : public ScreenWindow {
     Q_OBJECT
 public:
-    FamilyScreen(Navigator& navigator, int famille);
+    FamilyScreen(Navigator& navigator, const Famille& famille);
 
-    int famille() const { return famille_->numero; }
+    const Famille& famille() const { return *famille_; }
     const Compteurs& compteurs() const { return compteurs_; }
     // The child being made: what each parent gave and what has been decided so far.
     const Enfant& enfant() const { return enfant_; }
@@ -33,6 +34,7 @@ private:
     void onClick(std::string_view name, Action action);
     void connectClicks();
     void connectCommands();
+    void run(Command command);
 
     // The pupil's actions, each run to completion in one click.
     void openPair(Parent p, Caractere c);
@@ -55,7 +57,6 @@ private:
     void setPairShown(Parent p, Caractere c, bool shown) const;
     void setWayOpen(Parent p, Caractere c, bool open) const;
     void setConsignes(std::string_view text) const;
-    ScreenId screenId() const;
 
     Navigator& navigator_;
     const Famille* famille_;

@@ -32,7 +32,7 @@ constexpr ControlRecord kControles[] = {
     {.name = "LblSexePere",   .x = 424, .y = 240, .w = 65, .h = 33, .caption = "Sexe de l'enfant",  .back = kBleuLavande, .fore = kBleuTexte,                   .pointer = NoDrop},
 
     // --- Instruction label.
-    {.name = "LblConsignes", .x = 496, .y = 24, .w = 281, .h = 57, .caption = "Cliquez lorsque la flèche de la souris se transforme en cercle.",
+    {.name = "LblConsignes", .x = 496, .y = 24, .w = 281, .h = 57, .caption = kConsigneCercle,
      .back = kBleuLavande, .fore = kJaune, .border = true},
 
     // --- Chromosome area: one layer per character, from the sex bars (lowest) up to Rhesus;

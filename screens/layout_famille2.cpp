@@ -35,7 +35,7 @@ constexpr ControlRecord kControles[] = {
     {.name = "LblSexePere",   .x = 416, .y = 240, .w = 65, .h = 33, .caption = "Sexe de l'enfant",  .back = kBleuLavande, .fore = kBleuTexte,                   .pointer = NoDrop},
 
     // --- Instruction label.
-    {.name = "LblConsignes", .x = 480, .y = 8, .w = 281, .h = 57, .caption = "Cliquez lorsque la flèche de la souris se transforme en cercle.",
+    {.name = "LblConsignes", .x = 480, .y = 8, .w = 281, .h = 57, .caption = kConsigneCercle,
      .back = kBleuLavande, .fore = kJaune, .border = true},
 
     // --- Chromosome area: the character bars, the sex bars above them, and every allele

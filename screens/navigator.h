@@ -1,9 +1,16 @@
 // How a screen asks for another screen: the four switching operations.
 #pragma once
 
+#include "heredite.h"
+
 namespace brassolie {
 
 enum class ScreenId { Accueil, Famille1, Famille2 };
+
+// The screen of a family: the family screens follow the start screen in family order.
+inline ScreenId familyScreen(const Famille& famille) {
+    return static_cast<ScreenId>(static_cast<int>(ScreenId::Accueil) + famille.numero);
+}
 
 class Navigator {
 public:

@@ -38,7 +38,10 @@ void ScreenWindow::mouseMoveEvent(QMouseEvent* e) {
 
 void ScreenWindow::closeEvent(QCloseEvent* e) {
     e->accept();
-    emit closeRequested();
+    // A close box clicked on a window that has already been replaced (by "another child") must
+    // not close its successor, which holds the same screen now.
+    if (!retired_)
+        emit closeRequested();
 }
 
 } // namespace brassolie

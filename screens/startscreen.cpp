@@ -1,5 +1,7 @@
 #include "startscreen.h"
 
+#include "layoutpalette.h"
+
 #include <array>
 
 namespace brassolie {
@@ -11,11 +13,11 @@ constexpr FontStyle kCaptionFont{.points = 8.25, .bold = false};
 // In tab order: "Famille 1" has the focus when the screen opens.
 constexpr std::array<ControlRecord, 3> kButtons{{
     {.name = "CmdFam1", .kind = ControlKind::Button, .x = 136, .y = 280, .w = 153, .h = 25,
-     .caption = "Famille 1", .back = 0x8080FF, .hover = 0x0000FF, .font = kCaptionFont},
+     .caption = "Famille 1", .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
     {.name = "CmdFin", .kind = ControlKind::Button, .x = 104, .y = 384, .w = 33, .h = 33,
-     .picture = "icone-stop", .back = 0x8080FF, .hover = 0x0000FF, .font = kCaptionFont},
+     .picture = "icone-stop", .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
     {.name = "CmdFam2", .kind = ControlKind::Button, .x = 528, .y = 296, .w = 153, .h = 25,
-     .caption = "Famille 2", .back = 0x8080FF, .hover = 0x0000FF, .font = kCaptionFont},
+     .caption = "Famille 2", .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
 }};
 
 } // namespace

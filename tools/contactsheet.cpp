@@ -237,7 +237,7 @@ int writePictures(const QString& out, qreal ratio) {
 }
 
 int writeZones(const QString& out, int famille, qreal ratio) {
-    const ScreenLayout& layout = familyLayout(famille);
+    const ScreenLayout& layout = familyLayout(familleNumero(famille));
     QImage image = canvas(QSize(800, 600), ratio, kGround);
     {
         QPainter p(&image);
@@ -258,7 +258,7 @@ int writeZones(const QString& out, int famille, qreal ratio) {
 }
 
 int writeChildren(const QString& out, int famille, qreal ratio) {
-    const ScreenLayout& layout = familyLayout(famille);
+    const ScreenLayout& layout = familyLayout(familleNumero(famille));
     int written = 0;
     const std::vector<Outcome> outcomes = allOutcomes();
     for (const Child& child : childrenOf(famille)) {

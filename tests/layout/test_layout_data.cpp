@@ -2,6 +2,7 @@
 // stacking, initial state, and every text against the heredity model.
 #include "controlrecord.h"
 #include "heredite.h"
+#include "layoutcheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,6 +96,10 @@ class TestLayoutData : public QObject {
 private slots:
     void structure_data() { addFamilyRows(); }
     void structure();
+    void namesTheRulesUse_data() { addFamilyRows(); }
+    void namesTheRulesUse();
+    void misspeltNameReported_data();
+    void misspeltNameReported();
     void sameControlsOnBothScreens();
     void pictures();
     void pictureFiles();
@@ -112,14 +117,66 @@ private slots:
     void recapPanel();
 };
 
+// Every control the model, the click rules and the commands reach by name is in the table,
+// of the kind they use it as.
+void TestLayoutData::namesTheRulesUse() {
+    QFETCH(int, numero);
+    const Famille& f = familleNumero(numero);
+    const std::vector<std::string> problems = layoutProblems(familyLayout(f), f);
+    QStringList lines;
+    for (const std::string& p : problems)
+        lines << QString::fromStdString(p);
+    QVERIFY2(problems.empty(), qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+// A table with one fault is reported, naming the control.
+void TestLayoutData::misspeltNameReported_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("rename");   // new name, or "" to keep it
+    QTest::addColumn<QString>("container"); // new container, or "" to keep it
+    QTest::addColumn<QString>("expected");  // in the report
+    QTest::newRow("allele label") << "AllBr" << "AllBrr" << "" << "\"AllBr\" is not in the layout table";
+    QTest::newRow("way to a pair") << "ImgYxPere" << "ImgYeuxPere" << "" << "\"ImgYxPere\"";
+    QTest::newRow("recap token") << "AlGSO1" << "AlGS01" << "" << "\"AlGSO1\"";
+    QTest::newRow("result label") << "LblGSFille" << "LblGsFille" << "" << "\"LblGSFille\"";
+    QTest::newRow("command") << "CmdRecap" << "CmdRecapp" << "" << "command button \"CmdRecap\"";
+    QTest::newRow("container") << "CmdVoir" << "" << "FrmRecapp" << "container of CmdVoir \"FrmRecapp\"";
+}
+
+void TestLayoutData::misspeltNameReported() {
+    QFETCH(QString, control);
+    QFETCH(QString, rename);
+    QFETCH(QString, container);
+    QFETCH(QString, expected);
+    const Famille& f = familleNumero(1);
+    const ScreenLayout& original = familyLayout(f);
+    std::vector<ControlRecord> records(original.controls.begin(), original.controls.end());
+    const std::string newName = rename.toStdString(), newContainer = container.toStdString();
+    bool found = false;
+    for (ControlRecord& r : records) {
+        if (qs(r.name) != control)
+            continue;
+        found = true;
+        if (!newName.empty())
+            r.name = newName;
+        if (!newContainer.empty())
+            r.container = newContainer;
+    }
+    QVERIFY(found);
+    const ScreenLayout faulty{.name = original.name, .background = original.background, .controls = records};
+    QStringList report;
+    for (const std::string& p : layoutProblems(faulty, f))
+        report << QString::fromStdString(p);
+    QVERIFY2(report.join(QLatin1Char('\n')).contains(expected), qPrintable(report.join(QLatin1Char('\n'))));
+}
+
 // Names are unique, containers exist and come first, every rectangle lies inside the client
 // area or its container, and each kind carries what its builder needs.
 void TestLayoutData::structure() {
     QFETCH(int, numero);
-    const ScreenLayout& layout = familyLayout(numero);
-    const Famille& f = famille(numero);
-    QCOMPARE(qs(layout.name), qs(f.ecran));
-    QCOMPARE(qs(layout.title), qs(f.titre));
+    const ScreenLayout& layout = familyLayout(familleNumero(numero));
+    const Famille& f = familleNumero(numero);
+    QCOMPARE(qs(layout.name), QStringLiteral("FrmParents%1").arg(numero));
 
     const QSet<QString> reactive = reactiveControls(layout, f);
     QSet<QString> seen;
@@ -172,9 +229,9 @@ void TestLayoutData::structure() {
 // Both screens are built from one design: same names and kinds, save the few known exceptions.
 void TestLayoutData::sameControlsOnBothScreens() {
     QHash<QString, const ControlRecord*> un, deux;
-    for (const ControlRecord& c : familyLayout(1).controls)
+    for (const ControlRecord& c : familyLayout(familleNumero(1)).controls)
         un.insert(qs(c.name), &c);
-    for (const ControlRecord& c : familyLayout(2).controls)
+    for (const ControlRecord& c : familyLayout(familleNumero(2)).controls)
         deux.insert(qs(c.name), &c);
 
     QSet<QString> seulement1(un.keyBegin(), un.keyEnd()), seulement2(deux.keyBegin(), deux.keyEnd());
@@ -201,7 +258,7 @@ void TestLayoutData::pictures() {
     QSet<QString> used;
     QHash<QString, QSize> sizes;
     for (int n : kFamilles) {
-        const ScreenLayout& layout = familyLayout(n);
+        const ScreenLayout& layout = familyLayout(familleNumero(n));
         used.insert(qs(layout.background));
         for (const ControlRecord& c : layout.controls) {
             if (c.picture.empty())
@@ -219,8 +276,8 @@ void TestLayoutData::pictures() {
         }
     }
     QCOMPARE(used, knownAssets());
-    QCOMPARE(qs(familyLayout(1).background), QStringLiteral("fond-famille1"));
-    QCOMPARE(qs(familyLayout(2).background), QStringLiteral("fond-famille2"));
+    QCOMPARE(qs(familyLayout(familleNumero(1)).background), QStringLiteral("fond-famille1"));
+    QCOMPARE(qs(familyLayout(familleNumero(2)).background), QStringLiteral("fond-famille2"));
 }
 
 // Once the pictures are drawn, every one the layouts name is there, drawn at the size it is
@@ -228,7 +285,7 @@ void TestLayoutData::pictures() {
 void TestLayoutData::pictureFiles() {
     QHash<QString, QSize> expected;
     for (int n : kFamilles) {
-        const ScreenLayout& layout = familyLayout(n);
+        const ScreenLayout& layout = familyLayout(familleNumero(n));
         expected.insert(qs(layout.background), QSize(800, 600));
         for (const ControlRecord& c : layout.controls)
             if (!c.picture.empty())
@@ -263,7 +320,7 @@ void TestLayoutData::pictureFiles() {
 // lies above its face.
 void TestLayoutData::stacking() {
     QFETCH(int, numero);
-    const ScreenLayout& layout = familyLayout(numero);
+    const ScreenLayout& layout = familyLayout(familleNumero(numero));
 
     qsizetype highestFlat = -1, lowestRaised = count(layout);
     for (qsizetype i = 0; i < count(layout); ++i) {
@@ -303,8 +360,8 @@ void TestLayoutData::stacking() {
 // Family 1: one layer per character, in the model's order from the sex bars (lowest) up to
 // Rhesus, each allele label directly above its own bar.
 void TestLayoutData::characterLayersOnFamily1() {
-    const ScreenLayout& layout = familyLayout(1);
-    const Famille& f = famille(1);
+    const ScreenLayout& layout = familyLayout(familleNumero(1));
+    const Famille& f = familleNumero(1);
     qsizetype topOfLowerLayers = -1;
     for (Caractere car : kCaracteres) {
         qsizetype low = count(layout), high = -1;
@@ -324,8 +381,8 @@ void TestLayoutData::characterLayersOnFamily1() {
 
 // Family 2: every allele label above every bar, the sex bars above the other bars.
 void TestLayoutData::allelesAboveBarsOnFamily2() {
-    const ScreenLayout& layout = familyLayout(2);
-    const Famille& f = famille(2);
+    const ScreenLayout& layout = familyLayout(familleNumero(2));
+    const Famille& f = familleNumero(2);
     qsizetype topBar = -1, lowestLabel = count(layout), topCharacterBar = -1,
               lowestSexBar = count(layout);
     for (Parent p : kParents)
@@ -348,7 +405,7 @@ void TestLayoutData::allelesAboveBarsOnFamily2() {
 // disabled click zones); the recap panel hides its contents, which show with it.
 void TestLayoutData::initialState() {
     QFETCH(int, numero);
-    const ScreenLayout& layout = familyLayout(numero);
+    const ScreenLayout& layout = familyLayout(familleNumero(numero));
     auto shown = [&](const ControlRecord& c) {
         for (const ControlRecord* k = &c;; k = &control(layout, k->container)) {
             if (!k->visible)
@@ -379,8 +436,8 @@ void TestLayoutData::initialState() {
 // same height on all four bars of its character; the bars of a column share one place.
 void TestLayoutData::alleleLabels() {
     QFETCH(int, numero);
-    const ScreenLayout& layout = familyLayout(numero);
-    const Famille& f = famille(numero);
+    const ScreenLayout& layout = familyLayout(familleNumero(numero));
+    const Famille& f = familleNumero(numero);
     QHash<QString, QRect> columns; // parent and side -> rectangle of every character bar there
     for (Caractere car : kCaracteres) {
         std::optional<int> top;
@@ -426,8 +483,8 @@ void TestLayoutData::alleleLabels() {
 // The parents' click zones and blood-group and Rhesus labels use the portrait wording.
 void TestLayoutData::parentWordings() {
     QFETCH(int, numero);
-    const ScreenLayout& layout = familyLayout(numero);
-    const Famille& f = famille(numero);
+    const ScreenLayout& layout = familyLayout(familleNumero(numero));
+    const Famille& f = familleNumero(numero);
     for (Parent p : kParents)
         for (Caractere car : kCaracteres) {
             const GenotypeParent& g = f.genotype(p, car);
@@ -452,8 +509,8 @@ void TestLayoutData::parentWordings() {
 // clear of every other control of the panel.
 void TestLayoutData::recapPanel() {
     QFETCH(int, numero);
-    const ScreenLayout& layout = familyLayout(numero);
-    const Famille& f = famille(numero);
+    const ScreenLayout& layout = familyLayout(familleNumero(numero));
+    const Famille& f = familleNumero(numero);
     struct Titre {
         std::string_view name;
         Parent parent;

@@ -96,7 +96,7 @@ void TestModele::parentsSelonOracle() {
     QFETCH(int, numero);
     QFETCH(Parent, parent);
     QFETCH(Caractere, caractere);
-    const Famille& f = famille(numero);
+    const Famille& f = familleNumero(numero);
     const GenotypeParent& g = f.genotype(parent, caractere);
     const auto a = sens(f, g.gauche);
     const auto b = sens(f, g.droite);
@@ -144,7 +144,7 @@ void TestModele::enfantSelonOracle() {
     QFETCH(int, pere);
     QFETCH(bool, pereDAbord);
     QFETCH(bool, garcon);
-    const Famille& f = famille(numero);
+    const Famille& f = familleNumero(numero);
     Compteurs k(f);
 
     if (caractere != Caractere::Sexe) {
@@ -214,7 +214,7 @@ void TestModele::combinaisonsHorsFamilles() {
     QFETCH(Compteur, second);
     QFETCH(Decision::Etat, etat);
     QFETCH(PhenotypeId, resultat);
-    Compteurs k(famille(numero));
+    Compteurs k(familleNumero(numero));
     if (caractere != Caractere::Sexe) {
         k.lever(Compteur::NbSexe, Compteur::NbX);
         k.lever(Compteur::NbSexe, Compteur::NbX);
@@ -233,7 +233,7 @@ void TestModele::combinaisonsHorsFamilles() {
 // A whole child, then a reset: every counter back to 0 and nothing decided any more.
 void TestModele::remiseAZero() {
     for (int n : kFamilles) {
-        const Famille& f = famille(n);
+        const Famille& f = familleNumero(n);
         Compteurs k(f);
         for (Caractere c : kCaracteres)
             QCOMPARE(decider(k, c).etat, Decision::Etat::PasEncore);
@@ -270,7 +270,7 @@ void TestModele::donneesDeFamille() {
     QFETCH(int, numero);
     QFETCH(Couleur, fondM);
     QFETCH(Compteur, absent);
-    const Famille& f = famille(numero);
+    const Famille& f = familleNumero(numero);
     QCOMPARE(f.numero, numero);
 
     QSet<QString> vus;
@@ -370,7 +370,7 @@ void TestModele::etiquettesTrompeuses() {
     QFETCH(QString, symbole);
     QFETCH(Compteur, compteur);
     QFETCH(QString, acces);
-    const GenotypeParent& g = famille(numero).genotype(parent, caractere);
+    const GenotypeParent& g = familleNumero(numero).genotype(parent, caractere);
     const AlleleSurBarre& a = cote(g, droite);
     QCOMPARE(qs(a.etiquette), etiquette);
     QCOMPARE(qs(a.barre), barre);
@@ -383,8 +383,8 @@ void TestModele::etiquettesTrompeuses() {
 void TestModele::libelles_data() {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("attendu");
-    const Famille& f1 = famille(1);
-    const Famille& f2 = famille(2);
+    const Famille& f1 = familleNumero(1);
+    const Famille& f2 = familleNumero(2);
     const auto symbole = [](const Famille& f, Parent p, Caractere c, int d) {
         return qs(cote(f.genotype(p, c), d).allele->symbole);
     };

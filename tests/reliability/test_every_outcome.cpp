@@ -49,7 +49,7 @@ private slots:
         QFETCH(bool, motherRight);
         QFETCH(bool, fatherY);
         QFETCH(bool, fatherFirst);
-        const Famille& fam = brassolie::famille(famille);
+        const Famille& fam = brassolie::familleNumero(famille);
         const Parent first = fatherFirst ? Parent::Pere : Parent::Mere;
 
         for (int game = 0; game < 4; ++game) {

@@ -71,7 +71,7 @@ struct Memory {
 constexpr int kPeriod = 16;
 
 void play(FamilyScreen* w, int cycle) {
-    const Famille& fam = famille(w->famille());
+    const Famille& fam = w->famille();
     auto give = [&](Parent p, Caractere c, bool right) {
         const GenotypeParent& g = fam.genotype(p, c);
         clickControl(w, g.acces.data());
@@ -142,9 +142,9 @@ class TestReopenCycles : public QObject {
         clickControl(start(), next == 2 ? "CmdFam2" : "CmdFam1");
         settle();
         QVERIFY(family() && !start());
-        QCOMPARE(family()->famille(), next);
+        QCOMPARE(family()->famille().numero, next);
     }
-    void switchFamily() { changeParents(family()->famille() == 1 ? kPeriod : 0); }
+    void switchFamily() { changeParents(family()->famille().numero == 1 ? kPeriod : 0); }
     void cycle(bool command2, int i) {
         if (command2)
             anotherChild(i);

@@ -125,7 +125,7 @@ struct Token {
 // The recap tokens of a screen, each with its owner, read from where it starts.
 std::vector<Token> tokensOf(int famille) {
     std::vector<Token> tokens;
-    for (const ControlRecord& record : familyLayout(famille).controls) {
+    for (const ControlRecord& record : familyLayout(familleNumero(famille)).controls) {
         if (record.container != "FrmRecap" || !record.name.starts_with("Al"))
             continue;
         Token t{record.name, QPoint(record.x, record.y), toQString(record.caption), Parent::Mere, Caractere::Sexe, {}};
@@ -369,8 +369,8 @@ private:
         ++stats_.screens;
         FamilyView v;
         v.screen = screen;
-        v.famille = screen->famille();
-        const Famille& fam = famille(v.famille);
+        v.famille = screen->famille().numero;
+        const Famille& fam = familleNumero(v.famille);
         for (const Token& t : *tokens_[std::size_t(v.famille - 1)])
             v.tokens.push_back({&t, screen->control(t.name)});
         for (Parent p : kParents)
@@ -432,7 +432,7 @@ private:
 
     std::optional<QString> checkFamily(FamilyView& v) {
         FamilyScreen* s = v.screen;
-        const Famille& fam = famille(v.famille);
+        const Famille& fam = familleNumero(v.famille);
         const Compteurs& k = s->compteurs();
         auto val = [&](Compteur c) { return k.valeur(c); };
         auto name = [](Compteur c) { return toQString(nom(c)); };

@@ -81,6 +81,23 @@ private slots:
         QVERIFY(f.shown(kFaceGarcon));
     }
 
+    // The window manager's close for the replaced window may arrive after "another child" has
+    // opened its successor: it must leave the successor open.
+    void lateCloseOfTheReplacedWindow() {
+        QFETCH_GLOBAL(int, famille);
+        FamilyFixture f(famille);
+        QPointer<QWidget> old = f.window();
+        f.get<QAbstractButton>("Command2")->click(); // the old window waits for the event loop
+        QVERIFY(old && f.window() && f.window() != old);
+        QWidget* fresh = f.window();
+        QCloseEvent close;
+        QCoreApplication::sendEvent(old, &close);
+        settle();
+        QVERIFY(old.isNull());
+        QCOMPARE(f.window(), fresh);
+        QVERIFY(fresh->isVisible());
+    }
+
     void hoverColours() {
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);

@@ -39,7 +39,7 @@ private slots:
         FamilyFixture f(famille);
         const QSet<QString> shown{"LblSexeMere", "LblSexePere", "LblConsignes", "CmdRetour",
                                   "Command2",    "CmdFin",      "CmdRecap"};
-        for (const ControlRecord& record : familyLayout(famille).controls) {
+        for (const ControlRecord& record : familyLayout(familleNumero(famille)).controls) {
             QWidget* w = f.get(record.name);
             QVERIFY2(w, record.name.data());
             const QString name = toQString(record.name);
@@ -60,7 +60,7 @@ private slots:
     void everyCaptionFits() {
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
-        for (const ControlRecord& record : familyLayout(famille).controls) {
+        for (const ControlRecord& record : familyLayout(familleNumero(famille)).controls) {
             if (record.kind != ControlKind::Label)
                 continue;
             const auto* label = f.get<QLabel>(record.name);
@@ -96,7 +96,7 @@ private slots:
     void accessibleNames() {
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
-        for (const ControlRecord& record : familyLayout(famille).controls) {
+        for (const ControlRecord& record : familyLayout(familleNumero(famille)).controls) {
             QWidget* w = f.get(record.name);
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
             QVERIFY(a);
@@ -130,7 +130,7 @@ private slots:
         FamilyFixture f(famille);
         QDir().mkpath(dir);
         QCOMPARE(f.window()->grab(QRect(0, 0, 800, 609)).save(dir + QString("/famille%1-initial.png").arg(famille)), true);
-        for (const ControlRecord& record : familyLayout(famille).controls)
+        for (const ControlRecord& record : familyLayout(familleNumero(famille)).controls)
             if (record.name != kRecapPanel && record.container != kRecapPanel)
                 f.get(record.name)->show();
         QVERIFY(f.window()->grab(QRect(0, 0, 800, 609)).save(dir + QString("/famille%1-tout.png").arg(famille)));

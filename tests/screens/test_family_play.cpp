@@ -92,7 +92,7 @@ private slots:
                 QCOMPARE(f.count(compteurTotal(pick.caractere)), 2);
                 // The chosen tokens stand in the child's cells, father left, mother right.
                 for (Parent p : kParents) {
-                    const std::string_view token = tokenFor(famille, label(p));
+                    const std::string_view token = tokenFor(familleNumero(famille), label(p));
                     const Cell cell = childCell(pick.caractere, p);
                     QCOMPARE(f.get(token)->pos(), QPoint(cell.x, cell.y));
                 }
@@ -112,7 +112,7 @@ private slots:
             // Every way is shut and nothing is left open.
             for (Parent p : kParents)
                 for (Caractere c : kCaracteres) {
-                    QWidget* way = f.get(brassolie::famille(famille).genotype(p, c).acces);
+                    QWidget* way = f.get(brassolie::familleNumero(famille).genotype(p, c).acces);
                     QVERIFY(!way->isVisible() || !way->isEnabled());
                 }
             QCOMPARE(f.count(Compteur::NbSexe), 2);

@@ -14,7 +14,7 @@ class TestNavigation : public QObject {
     std::unique_ptr<ScreenRegistry> screens;
 
     QWidget* start() const { return screens->window(ScreenId::Accueil); }
-    QWidget* fam(int n) const { return screens->window(n == 1 ? ScreenId::Famille1 : ScreenId::Famille2); }
+    QWidget* fam(int n) const { return screens->window(familyScreen(familleNumero(n))); }
 
 private slots:
     void init() {

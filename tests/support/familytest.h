@@ -10,7 +10,7 @@
 
 namespace brassolie::test {
 
-inline ScreenId familyId(int famille) { return famille == 1 ? ScreenId::Famille1 : ScreenId::Famille2; }
+inline ScreenId familyId(int numero) { return familyScreen(familleNumero(numero)); }
 
 class FamilyFixture {
 public:
@@ -41,7 +41,7 @@ public:
     }
     // The way to a parent's pair, then the allele label (or sex bar) on it.
     void give(Parent p, Caractere c, std::string_view label) const {
-        clickOn(brassolie::famille(famille_).genotype(p, c).acces);
+        clickOn(brassolie::familleNumero(famille_).genotype(p, c).acces);
         clickOn(label);
     }
     // One allele from each parent for a character, the mother's first.
