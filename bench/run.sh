@@ -26,18 +26,8 @@ session_runs=$(( runs / 3 > 2 ? runs / 3 : 2 ))
 
 packages=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
           libgl-dev fonts-liberation libbenchmark-dev)
-[ "$xvfb" = 1 ] && packages+=(xvfb openbox)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}" >&2
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+[ "$xvfb" = 1 ] && packages+=(xvfb openbox x11-utils)
+"$here/scripts/packages.sh" "${packages[@]}"
 
 echo "Building the benchmarks (Release) in $build" >&2
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRASSOLIE_BENCH=ON >/dev/null
@@ -46,26 +36,13 @@ cmake --build "$build" -j"${BRASSOLIE_JOBS:-2}" \
 bin=$build/bench
 
 tmp=$(mktemp -d)
-pids=()
+. "$here/scripts/xserver.sh"
 cleanup() {
-    for p in "${pids[@]:-}"; do
-        if [ -n "$p" ]; then kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; fi
-    done
+    xserver_stop
     rm -rf "$tmp"
 }
 trap cleanup EXIT
-
-if [ "$xvfb" = 1 ]; then
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-    [ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
-    DISPLAY=":$(head -n1 "$tmp/display")"
-    export DISPLAY
-    openbox >"$tmp/openbox.log" 2>&1 &
-    pids+=($!)
-    sleep 0.5
-fi
+[ "$xvfb" = 1 ] && xserver_start
 if [ -n "${DISPLAY:-}" ]; then platform=xcb; else platform=offscreen; fi
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 

@@ -12,22 +12,9 @@ asan_build=${BRASSOLIE_ASAN_BUILD_DIR:-$here/build-asan}
 BRASSOLIE_BUILD_DIR=$asan_build BRASSOLIE_CMAKE_ARGS="-DBRASSOLIE_SANITIZE=ON" \
     "$here/scripts/setup.sh" --tests
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$tmp/display")"
-openbox >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
+. "$here/scripts/xserver.sh"
+trap xserver_stop EXIT
+xserver_start
 
 echo "== Tests"
 (cd "$build" && ctest --output-on-failure -j2 "$@")
@@ -36,5 +23,5 @@ echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 supp=$here/tests/reliability/lsan.supp
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-[ -f "$supp" ] && export LSAN_OPTIONS=suppressions=$supp:print_suppressions=0
+export LSAN_OPTIONS=suppressions=$supp:print_suppressions=0
 (cd "$asan_build" && ctest --output-on-failure -j2 "$@")
