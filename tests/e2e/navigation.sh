@@ -4,7 +4,6 @@ set -euo pipefail
 . "$(dirname "$0")/xdriver.sh"
 require_display
 start_program "$1"
-trap 'kill $program_pid 2>/dev/null || true' EXIT
 
 start=$(wait_window "La brassolie de l'hérédité:")
 click_in "$start" 212 292                         # CmdFam1

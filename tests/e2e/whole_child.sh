@@ -5,7 +5,6 @@ set -euo pipefail
 . "$(dirname "$0")/xdriver.sh"
 require_display
 start_program "$1"
-trap 'kill $program_pid 2>/dev/null || true' EXIT
 
 start=$(wait_window "La brassolie de l'hérédité:")
 click_in "$start" 604 308                            # Famille 2
@@ -30,8 +29,6 @@ for p in "${picks[@]}"; do
     click_in "$fam" "$1" "$2"; click_in "$fam" "$3" "$4"
     click_in "$fam" "$5" "$6"; click_in "$fam" "$7" "$8"
 done
-sleep 0.3
-/usr/bin/import -window root "${TMPDIR:-/tmp}/brassolie-e2e-child.png" 2>/dev/null || true
 expect_pixel "$fam" 276 380 "#FF8000" "girl's blood-group label"
 expect_pixel "$fam" 284 308 "#FF8000" "girl's Rhesus label"
 expect_not_pixel "$fam" 150 460 "#99C2F6" "girl's face"
@@ -45,9 +42,9 @@ expect_pixel "$fam" 276 380 "#FFE0C0" "panel over the child"
 click_in "$fam" 748 264                              # Command1: closed
 expect_pixel "$fam" 276 380 "#FF8000" "child after the panel closed"
 
+old=$fam
 click_in "$fam" 740 148                              # Command2: another child
-sleep 0.5
-fam=$(wait_window "Famille 2:")
+fam=$(wait_window "Famille 2:" "$old")
 xdotool search --name "^La brassolie de l'hérédité:\$" >/dev/null || fail "start screen not open behind"
 expect_not_pixel "$fam" 276 380 "#FF8000" "fresh screen after another child"
 

@@ -1,61 +1,15 @@
 # Shared helpers for driving the real program on an X display with real mouse events.
-# Sourced by the end-to-end scripts; needs DISPLAY, xdotool and xwininfo.
+# Sourced by the end-to-end scripts; needs DISPLAY, xdotool, xwininfo and ImageMagick's import.
+# Nothing waits a fixed time: every wait polls until what it waits for is there, up to a
+# deadline of BRASSOLIE_E2E_TIMEOUT seconds (default 60, for a sanitizer build on a busy machine).
+# A run keeps its files in a folder of its own, removed at the end; when a run fails, what the
+# program printed is shown.
+
+e2e_timeout=${BRASSOLIE_E2E_TIMEOUT:-60}
+program_pid=""
+run_dir=""
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Waits until a visible window with exactly this title exists; prints its id.
-wait_window() {
-    local title=$1 id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    fail "no window titled '$title'"
-}
-
-# Waits until no visible window has this title.
-wait_gone() {
-    local title=$1
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "window '$title' is still there"
-}
-
-visible_titles() { xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sort -u | tr '\n' '|'; }
-
-# Clicks at client-area coordinates of a window, as a pupil would.
-click_in() {
-    local id=$1 x=$2 y=$3 ox oy
-    read -r ox oy < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
-    xdotool mousemove --sync $((ox + x)) $((oy + y))
-    sleep 0.15
-    xdotool click 1
-    sleep 0.3
-}
-
-move_in() {
-    local id=$1 x=$2 y=$3 ox oy
-    read -r ox oy < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
-    xdotool mousemove --sync $((ox + x)) $((oy + y))
-    sleep 0.15
-}
-
-start_program() {
-    "$1" >"${TMPDIR:-/tmp}/brassolie-e2e.log" 2>&1 &
-    program_pid=$!
-}
-
-wait_exit() {
-    for _ in $(seq 100); do
-        kill -0 "$program_pid" 2>/dev/null || { wait "$program_pid"; return $?; }
-        sleep 0.1
-    done
-    kill "$program_pid" 2>/dev/null
-    fail "the program did not exit"
-}
 
 require_display() {
     if [ -z "${DISPLAY:-}" ]; then
@@ -64,21 +18,132 @@ require_display() {
     fi
 }
 
+program_running() {
+    local state
+    [ -n "$program_pid" ] && read -r _ _ state _ 2>/dev/null <"/proc/$program_pid/stat" && [ "$state" != Z ]
+}
+
+# Runs the command until it succeeds; false once the deadline has passed. Gives up at once if
+# the program has ended, since nothing it shows can change any more.
+poll() {
+    local end=$((SECONDS + e2e_timeout))
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        program_running || fail "the program ended while waiting for: $*"
+        sleep 0.05
+    done
+}
+
+finish_run() {
+    local status=$?
+    [ "$BASHPID" = "$$" ] || return 0
+    if program_running; then kill "$program_pid" 2>/dev/null || true; fi
+    if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -s "$run_dir/program.log" ]; then
+        echo "---- what the program printed:" >&2
+        cat "$run_dir/program.log" >&2
+    fi
+    rm -rf "$run_dir"
+}
+
+start_program() {
+    run_dir=$(mktemp -d)
+    trap finish_run EXIT
+    "$@" >"$run_dir/program.log" 2>&1 &
+    program_pid=$!
+}
+
+# The program's exit status once it has ended by itself.
+wait_exit() {
+    local end=$((SECONDS + e2e_timeout))
+    while program_running; do
+        [ "$SECONDS" -lt "$end" ] || fail "the program did not exit"
+        sleep 0.05
+    done
+    wait "$program_pid"
+}
+
+# The id of a visible window with exactly this title (other than SKIP), failing when none.
+window_titled() {
+    local title=$1 skip=${2:-} id
+    for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+        [ "$id" != "$skip" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+
+# Left, top, width and height of a window's client area on the screen.
+geometry_of() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+        /^ *Width:/{w=$2} /^ *Height:/{h=$2} END{if (w) print x, y, w, h; else exit 1}'
+}
+
+# Maximised and drawn: at least the 800 x 600 of a screen, and its pictures on it.
+painted() {
+    local x y w h colours
+    read -r x y w h < <(geometry_of "$1") || return 1
+    [ "$w" -ge 800 ] && [ "$h" -ge 600 ] || return 1
+    colours=$(import -silent -window "$1" -format '%k' info: 2>/dev/null) || return 1
+    [ "${colours:-0}" -ge 500 ]
+}
+
+# Waits until a visible window with exactly this title (and, when given, another id than
+# SKIP: a screen opened afresh) is maximised and painted; prints its id.
+wait_window() {
+    local title=$1 skip=${2:-} id
+    poll window_titled "$title" "$skip" >/dev/null || fail "no window titled '$title'"
+    id=$(window_titled "$title" "$skip")
+    poll painted "$id" || fail "window '$title' was not drawn: $(geometry_of "$id")"
+    echo "$id"
+}
+
+no_window_titled() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+# Waits until no visible window has this title.
+wait_gone() {
+    poll no_window_titled "$1" || fail "window '$1' is still there"
+}
+
+visible_titles() { xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sort -u | tr '\n' '|'; }
+
+# A point of a window's client area, in screen coordinates.
+screen_point() {
+    local x y
+    read -r x y _ < <(geometry_of "$1") || fail "window $1 is gone"
+    echo "$((x + $2)) $((y + $3))"
+}
+
+# Clicks at client-area coordinates of a window, as a pupil would: the pointer moves there
+# first, so the program sees the move, then the press and release, in this order.
+click_in() {
+    local x y
+    read -r x y < <(screen_point "$1" "$2" "$3")
+    xdotool mousemove --sync "$x" "$y" click 1
+}
+
+move_in() {
+    local x y
+    read -r x y < <(screen_point "$1" "$2" "$3")
+    xdotool mousemove --sync "$x" "$y"
+}
+
 # The colour of one pixel of a window's client area, as #RRGGBB.
 pixel_in() {
-    local id=$1 x=$2 y=$3 ox oy
-    read -r ox oy < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
-    /usr/bin/import -silent -window root -crop "1x1+$((ox + x))+$((oy + y))" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1
+    local x y
+    read -r x y < <(screen_point "$1" "$2" "$3")
+    import -silent -window root -crop "1x1+$x+$y" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1
 }
 
+pixel_is() { local got; got=$(pixel_in "$1" "$2" "$3"); [ "${got^^}" = "${4^^}" ]; }
+pixel_is_not() { local got; got=$(pixel_in "$1" "$2" "$3"); [ -n "$got" ] && [ "${got^^}" != "${4^^}" ]; }
+
+# Waits until a pixel takes a colour (a repaint can come late on a busy machine).
 expect_pixel() {
-    local id=$1 x=$2 y=$3 want=$4 what=$5 got
-    got=$(pixel_in "$id" "$x" "$y")
-    [ "${got^^}" = "${want^^}" ] || fail "$what: pixel ($x,$y) is $got, expected $want"
+    local id=$1 x=$2 y=$3 want=$4 what=$5
+    poll pixel_is "$id" "$x" "$y" "$want" || fail "$what: pixel ($x,$y) is $(pixel_in "$id" "$x" "$y"), expected $want"
 }
 
+# Waits until a pixel no longer has a colour.
 expect_not_pixel() {
-    local id=$1 x=$2 y=$3 unwanted=$4 what=$5 got
-    got=$(pixel_in "$id" "$x" "$y")
-    [ "${got^^}" != "${unwanted^^}" ] || fail "$what: pixel ($x,$y) is still $got"
+    local id=$1 x=$2 y=$3 unwanted=$4 what=$5
+    poll pixel_is_not "$id" "$x" "$y" "$unwanted" || fail "$what: pixel ($x,$y) is still $unwanted"
 }

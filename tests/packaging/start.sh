@@ -5,10 +5,8 @@
 #   start.sh <installed /usr folder>
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
-if [ -z "${DISPLAY:-}" ]; then
-    echo "SKIP: no X display (the test command starts Xvfb and openbox)"
-    exit 77
-fi
+. "$(dirname "$0")/../e2e/xdriver.sh"
+require_display
 usr=$(realpath "$1")
 entry=$usr/share/applications/$APP_ID.desktop
 [ -f "$entry" ] || fail "no menu entry $entry"
@@ -24,19 +22,9 @@ fi
 # Without files to open, the field codes (%f, %U, ...) expand to nothing.
 read -ra command <<<"$(desktop_value Exec "$entry" | sed -E 's/%[fFuUdDnNickvm]//g')"
 [ ${#command[@]} -gt 0 ] || fail "empty Exec line"
-log=$(mktemp)
-(cd / && PATH=$search_path QT_QPA_PLATFORM=xcb exec "${command[@]}") >"$log" 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -f "$log"' EXIT
-
-window=""
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "^${START_TITLE}\$" 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended without showing its start screen: $(cat "$log")"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled '$START_TITLE'"
+start_program env -C / PATH="$search_path" QT_QPA_PLATFORM=xcb "${command[@]}"
+pid=$program_pid
+window=$(wait_window "$START_TITLE")
 
 [ "$(xdotool getwindowpid "$window")" = "$pid" ] || fail "the start screen belongs to another process"
 [ "$(readlink "/proc/$pid/exe")" = "$program" ] || fail "the menu entry started $(readlink "/proc/$pid/exe"), not $program"
@@ -48,10 +36,10 @@ fi
 
 # The pictures are compiled into the program: the start screen shows its drawing, not a bare
 # window, and nothing was reported about a missing picture.
-sleep 0.5
-colours=$(import -silent -window "$window" -format '%k' info:)
-[ "$colours" -ge 1000 ] || fail "the start screen shows only $colours colours: its pictures are missing"
-! grep -i -E "svg|resource|cannot|could not" "$log" || fail "the program reported a problem"
+colours() { import -silent -window "$window" -format '%k' info: 2>/dev/null || echo 0; }
+drawn() { [ "$(colours)" -ge 1000 ]; }
+poll drawn || fail "the start screen shows only $(colours) colours: its pictures are missing"
+! grep -i -E "svg|resource|cannot|could not" "$run_dir/program.log" || fail "the program reported a problem"
 
 kill "$pid"
 wait "$pid" 2>/dev/null || true
