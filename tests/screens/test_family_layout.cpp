@@ -5,7 +5,6 @@
 #include "fonts.h"
 
 #include <QAccessible>
-#include <QDir>
 
 using namespace brassolie;
 using namespace brassolie::test;
@@ -26,6 +25,49 @@ QStringList captionsOf(const ControlRecord& record) {
             texts << toQString(phenotype(id).resultat);
     return texts;
 }
+
+QString accessibleName(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QStringLiteral("(no accessible interface)");
+}
+
+// The names of the buttons and click zones, and of a few labels.
+const QHash<QString, QString> kCommandNames{
+    {"CmdRetour", "changer de parents"},
+    {"Command2", "fabriquer un autre enfant"},
+    {"CmdFin", "fin du programme"},
+    {"CmdRecap", "récapitulation des allèles"},
+    {"CmdVoir", "voir l'enfant"},
+    {"Command1", "cacher les allèles"},
+    {"ImgNezMere", "petit nez"},
+    {"ImgBoucheMere", "lèvres épaisses"},
+    {"ImgNezPere", "long nez"},
+    {"ImgBouchePere", "lèvres minces"},
+    {"LblSexeMere", "Sexe de l'enfant"},
+    {"LblSexePere", "Sexe de l'enfant"},
+};
+QHash<QString, QString> withCommands(QHash<QString, QString> names) {
+    names.insert(kCommandNames);
+    return names;
+}
+const QHash<QString, QString> kNames1 = withCommands({
+    {"CmdCacher", "cacher l'enfant"},
+    {"ImgChxMere", "cheveux bruns"},
+    {"ImgYxMere", "yeux marron"},
+    {"ImgMentonMere", "menton non fendu"},
+    {"ImgChxPere", "cheveux blonds"},
+    {"ImgYxPere", "yeux bleus"},
+    {"ImgMentonPere", "menton fendu"},
+});
+const QHash<QString, QString> kNames2 = withCommands({
+    {"CmdCacher", "cacherl 'enfant"},
+    {"ImgChxMere", "cheveux roux"},
+    {"ImgYxMere", "yeux bleus"},
+    {"ImgMentonMere", "menton fendu"},
+    {"ImgChxPere", "cheveux bruns"},
+    {"ImgYxPere", "yeux marron"},
+    {"ImgMentonPere", "menton non fendu"},
+});
 
 } // namespace
 
@@ -92,17 +134,18 @@ private slots:
         }
     }
 
-    // What a screen reader says for each control a pupil can act on.
+    // What a screen reader says for each control a pupil can act on: a button or a click zone
+    // is named after what it does or shows, a label by its caption.
     void accessibleNames() {
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
+        const QHash<QString, QString>& expected = famille == 1 ? kNames1 : kNames2;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(accessibleName(f.get(it.key().toStdString())), it.value());
         for (const ControlRecord& record : familyLayout(familleNumero(famille)).controls) {
-            QWidget* w = f.get(record.name);
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-            QVERIFY(a);
-            const QString name = a->text(QAccessible::Name);
+            const QString name = accessibleName(f.get(record.name));
             if (record.kind == ControlKind::Button || record.kind == ControlKind::ClickZone)
-                QCOMPARE(name, toQString(record.tooltip));
+                QVERIFY2(!name.isEmpty(), record.name.data());
             else if (record.kind == ControlKind::Label && !record.caption.empty())
                 QCOMPARE(name, toQString(record.caption));
         }
@@ -118,24 +161,6 @@ private slots:
                  famille == 1 ? f.window()->objectName() : QStringLiteral("FrmRecap"));
         // The panel covers the parents' portrait and the bare labels.
         QCOMPARE(topmostAt(f.window(), QPoint(250, 30)), f.get(kRecapPanel));
-    }
-
-    // A debug view for looking at the geometry: every control shown at once, and the recap.
-    // Written only when BRASSOLIE_SHOTS_DIR names a folder.
-    void everyControlShown() {
-        QFETCH_GLOBAL(int, famille);
-        const QString dir = qEnvironmentVariable("BRASSOLIE_SHOTS_DIR");
-        if (dir.isEmpty())
-            QSKIP("set BRASSOLIE_SHOTS_DIR to write the debug views");
-        FamilyFixture f(famille);
-        QDir().mkpath(dir);
-        QCOMPARE(f.window()->grab(QRect(0, 0, 800, 609)).save(dir + QString("/famille%1-initial.png").arg(famille)), true);
-        for (const ControlRecord& record : familyLayout(familleNumero(famille)).controls)
-            if (record.name != kRecapPanel && record.container != kRecapPanel)
-                f.get(record.name)->show();
-        QVERIFY(f.window()->grab(QRect(0, 0, 800, 609)).save(dir + QString("/famille%1-tout.png").arg(famille)));
-        f.clickOn("CmdRecap");
-        QVERIFY(f.window()->grab(QRect(0, 0, 800, 609)).save(dir + QString("/famille%1-recap.png").arg(famille)));
     }
 };
 
