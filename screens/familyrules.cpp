@@ -15,7 +15,7 @@ constexpr std::array<TokenMove, 28> kTokens1{{
     {"AllMentNf3", "AlMentNf3"}, {"AllMentF", "AlMentF"},     {"AllGSA", "AlGSA"},
     {"AllGSB", "AlGSB"},         {"AllGSO1", "AlGSO1"},       {"AllGSO2", "AlGSO2"},
     {"AllRhesusP", "AlRhesusP"}, {"AllRhesusM1", "AlRhesusM1"}, {"AllRhesusM2", "AlRhesusM2"},
-    {"AllRhesusM3", "AlRhesusM2"},
+    {"AllRhesusM3", "AlRhesusM2"}, // meant as written: not AlRhesusM3, which stays where it is
 }};
 
 constexpr std::array<TokenMove, 28> kTokens2{{

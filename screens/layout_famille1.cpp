@@ -151,6 +151,7 @@ constexpr ControlRecord kControles[] = {
     // titles of the parts
     {.name = "Label1",  .container = kRecapPanel, .x = 304, .y =  48, .w = 103, .h = 13, .caption = "Caractères de la mère", .back = kRecap, .fore = kBleuTexte, .font = kRegulier, .align = Left, .wordWrap = false},
     {.name = "Label2",  .container = kRecapPanel, .x =   8, .y = 248, .w =  90, .h = 13, .caption = "Caractères du père",    .back = kRecap, .fore = kBleuTexte, .font = kRegulier, .align = Left, .wordWrap = false},
+    // The leading blank of « allèles des parents » is meant as written (family 2's has none).
     {.name = "Label19", .container = kRecapPanel, .x = 200, .y = 136, .w =  80, .h = 24, .caption = " allèles des parents",  .back = kRecap, .fore = kRouge},
     {.name = "Label20", .container = kRecapPanel, .x = 296, .y = 536, .w =  80, .h = 24, .caption = " allèles de l'enfant",  .back = kRecap, .fore = kRouge},
     // the mother's phenotype titles, in a row

@@ -16,6 +16,85 @@ struct Pick {
 };
 using Picks = std::vector<Pick>;
 
+// Where a click on an allele label sends a recap token: the token, and the cell (its left and
+// top inside the recap panel) of the label's parent for the label's character.
+struct TokenCell {
+    int famille;
+    Caractere caractere;
+    Parent parent;
+    const char* label;
+    const char* token;
+    QPoint cell;
+};
+
+// Every allele label of both screens, in the order of the parent's bars. The father's allele
+// goes to the left cell of a row, the mother's 24 px to its right.
+const TokenCell kTokenCells[] = {
+    {1, Caractere::Cheveux, Parent::Mere, "AllBr", "AlBr", {328, 176}},
+    {1, Caractere::Cheveux, Parent::Mere, "AllBl", "Albl", {328, 176}},
+    {1, Caractere::Cheveux, Parent::Pere, "AllChxBl2", "AlChxbl2", {304, 176}},
+    {1, Caractere::Cheveux, Parent::Pere, "AllChxBl3", "AlChxBl3", {304, 176}},
+    {1, Caractere::Yeux, Parent::Mere, "AllYxMar", "AlYxMar", {384, 232}},
+    {1, Caractere::Yeux, Parent::Mere, "AllYxBl1", "AlYxBl1", {384, 232}},
+    {1, Caractere::Yeux, Parent::Pere, "AllYxBl2", "AlYxBl2", {360, 232}},
+    {1, Caractere::Yeux, Parent::Pere, "AllYxBl3", "AlYxBl3", {360, 232}},
+    {1, Caractere::Nez, Parent::Mere, "AllPtNez", "AlPtNez", {440, 288}},
+    {1, Caractere::Nez, Parent::Mere, "AllLgNez", "AlLgNez", {440, 288}},
+    {1, Caractere::Nez, Parent::Pere, "AllLgNez2", "AlLgNez2", {416, 288}},
+    {1, Caractere::Nez, Parent::Pere, "AllLgNez3", "AlLgNez3", {416, 288}},
+    {1, Caractere::Levres, Parent::Mere, "AllLvEp", "AlLvEp", {496, 344}},
+    {1, Caractere::Levres, Parent::Mere, "AllLvMin", "AlLvMin", {496, 344}},
+    {1, Caractere::Levres, Parent::Pere, "AllLvMin2", "AlLvMin2", {472, 344}},
+    {1, Caractere::Levres, Parent::Pere, "AllLvMin3", "AlLvMin3", {472, 344}},
+    {1, Caractere::Menton, Parent::Mere, "AllMentNf", "AlMentNf", {552, 400}},
+    {1, Caractere::Menton, Parent::Mere, "AllMentNf2", "AlMentNf2", {552, 400}},
+    {1, Caractere::Menton, Parent::Pere, "AllMentNf3", "AlMentNf3", {528, 400}},
+    {1, Caractere::Menton, Parent::Pere, "AllMentF", "AlMentF", {528, 400}},
+    {1, Caractere::GroupeSanguin, Parent::Mere, "AllGSA", "AlGSA", {616, 456}},
+    {1, Caractere::GroupeSanguin, Parent::Mere, "AllGSB", "AlGSB", {616, 456}},
+    {1, Caractere::GroupeSanguin, Parent::Pere, "AllGSO1", "AlGSO1", {592, 456}},
+    {1, Caractere::GroupeSanguin, Parent::Pere, "AllGSO2", "AlGSO2", {592, 456}},
+    {1, Caractere::Rhesus, Parent::Mere, "AllRhesusP", "AlRhesusP", {688, 520}},
+    {1, Caractere::Rhesus, Parent::Mere, "AllRhesusM1", "AlRhesusM1", {688, 520}},
+    {1, Caractere::Rhesus, Parent::Pere, "AllRhesusM2", "AlRhesusM2", {664, 520}},
+    {1, Caractere::Rhesus, Parent::Pere, "AllRhesusM3", "AlRhesusM2", {664, 520}},
+    {2, Caractere::Cheveux, Parent::Mere, "AllBr", "AlBr", {328, 176}},
+    {2, Caractere::Cheveux, Parent::Mere, "AllBl", "Albl", {328, 176}},
+    {2, Caractere::Cheveux, Parent::Pere, "AllChxBl2", "AlChxbl2", {304, 176}},
+    {2, Caractere::Cheveux, Parent::Pere, "AllChxBl3", "AlChxBl3", {304, 176}},
+    {2, Caractere::Yeux, Parent::Mere, "AllYxBl1", "AlYxBl1", {384, 232}},
+    {2, Caractere::Yeux, Parent::Mere, "AllYxBl2", "AlYxBl2", {384, 232}},
+    {2, Caractere::Yeux, Parent::Pere, "AllYxBl3", "AlYxMar", {360, 232}},
+    {2, Caractere::Yeux, Parent::Pere, "AllYxBl4", "AlYxBl3", {360, 232}},
+    {2, Caractere::Nez, Parent::Mere, "AllPtNez", "AlPtNez", {440, 288}},
+    {2, Caractere::Nez, Parent::Mere, "AllLgNez", "AlLgNez", {440, 288}},
+    {2, Caractere::Nez, Parent::Pere, "AllLgNez2", "AlLgNez2", {416, 288}},
+    {2, Caractere::Nez, Parent::Pere, "AllLgNez3", "AlLgNez3", {416, 288}},
+    {2, Caractere::Levres, Parent::Mere, "AllLvEp", "AlLvEp", {496, 344}},
+    {2, Caractere::Levres, Parent::Mere, "AllLvMin", "AlLvMin", {496, 344}},
+    {2, Caractere::Levres, Parent::Pere, "AllLvMin2", "AlLvMin2", {472, 344}},
+    {2, Caractere::Levres, Parent::Pere, "AllLvMin3", "AlLvMin3", {472, 344}},
+    {2, Caractere::Menton, Parent::Mere, "AllMentNf", "AlMentNf", {552, 400}},
+    {2, Caractere::Menton, Parent::Mere, "AllMentF", "AlMentF", {552, 400}},
+    {2, Caractere::Menton, Parent::Pere, "AllMentNf3", "AlMentNf3", {528, 400}},
+    {2, Caractere::Menton, Parent::Pere, "AllMentNf2", "AlMentNf2", {528, 400}},
+    {2, Caractere::GroupeSanguin, Parent::Mere, "AllGSA", "AlGSA", {616, 456}},
+    {2, Caractere::GroupeSanguin, Parent::Mere, "AllGSB", "AlGSB", {616, 456}},
+    {2, Caractere::GroupeSanguin, Parent::Pere, "AllGSO1", "AlGSO1", {592, 456}},
+    {2, Caractere::GroupeSanguin, Parent::Pere, "AllGSO2", "AlGSO2", {592, 456}},
+    {2, Caractere::Rhesus, Parent::Mere, "AllRhesusP", "AlRhesusP", {688, 520}},
+    {2, Caractere::Rhesus, Parent::Mere, "AllRhesusM1", "AlRhesusM1", {688, 520}},
+    {2, Caractere::Rhesus, Parent::Pere, "AllRhesusM2", "AlRhesusM2", {664, 520}},
+    {2, Caractere::Rhesus, Parent::Pere, "AllRhesusM3", "AlRhesusM3", {664, 520}},
+};
+
+const TokenCell& tokenCell(int famille, std::string_view label) {
+    for (const TokenCell& move : kTokenCells)
+        if (move.famille == famille && move.label == label)
+            return move;
+    qFatal("no allele label %s on family %d", std::string(label).c_str(), famille);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Picks)
@@ -92,9 +171,8 @@ private slots:
                 QCOMPARE(f.count(compteurTotal(pick.caractere)), 2);
                 // The chosen tokens stand in the child's cells, father left, mother right.
                 for (Parent p : kParents) {
-                    const std::string_view token = tokenFor(familleNumero(famille), label(p));
-                    const Cell cell = childCell(pick.caractere, p);
-                    QCOMPARE(f.get(token)->pos(), QPoint(cell.x, cell.y));
+                    const TokenCell& move = tokenCell(famille, label(p));
+                    QCOMPARE(f.get(move.token)->pos(), move.cell);
                 }
             }
             const auto* faceBox = f.get<PictureBox>(girl ? kFaceFille : kFaceGarcon);
@@ -117,6 +195,76 @@ private slots:
                 }
             QCOMPARE(f.count(Compteur::NbSexe), 2);
         }
+    }
+
+    // Every allele label sends its token to its parent's cell: one child per family gives
+    // each parent's first label of every character, another each parent's second label.
+    void everyLabelMovesItsToken_data() {
+        QTest::addColumn<int>("famille");
+        QTest::addColumn<int>("choice");
+        for (int famille : {1, 2})
+            for (int choice : {0, 1})
+                QTest::addRow("family %d, label %d of each pair", famille, choice + 1) << famille << choice;
+    }
+    void everyLabelMovesItsToken() {
+        QFETCH(int, famille);
+        QFETCH(int, choice);
+        FamilyFixture f(famille);
+        f.sex("ChrX1", "ChrX3");
+        int seen = 0;
+        for (Caractere c : kCaracteres)
+            for (Parent p : kParents) {
+                std::vector<const TokenCell*> pair;
+                for (const TokenCell& move : kTokenCells)
+                    if (move.famille == famille && move.caractere == c && move.parent == p)
+                        pair.push_back(&move);
+                if (pair.empty())
+                    continue;
+                QCOMPARE(pair.size(), std::size_t(2));
+                const TokenCell& move = *pair[std::size_t(choice)];
+                f.give(p, c, move.label);
+                QVERIFY2(f.get(move.token)->pos() == move.cell,
+                         qPrintable(QStringLiteral("%1 left %2 at (%3, %4)").arg(move.label, move.token)
+                                        .arg(f.get(move.token)->x()).arg(f.get(move.token)->y())));
+                ++seen;
+            }
+        QCOMPARE(seen, 14);
+    }
+
+    // Oddities of the screens that are meant as they are: nobody should "fix" them.
+    void meantAsWritten_data() {
+        QTest::addColumn<int>("famille");
+        QTest::addColumn<QString>("fatherRhesus"); // the father's Rhesus label given first, if any
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("family 2 CmdCacher tooltip, blank misplaced")
+            << 2 << "" << "CmdCacher" << QByteArray("toolTip") << QVariant(QStringLiteral("cacherl 'enfant"));
+        QTest::newRow("family 1 CmdCacher tooltip")
+            << 1 << "" << "CmdCacher" << QByteArray("toolTip") << QVariant(QStringLiteral("cacher l'enfant"));
+        QTest::newRow("family 1 Label19, leading blank")
+            << 1 << "" << "Label19" << QByteArray("text") << QVariant(QStringLiteral(" allèles des parents"));
+        QTest::newRow("family 2 Label19")
+            << 2 << "" << "Label19" << QByteArray("text") << QVariant(QStringLiteral("allèles des parents"));
+        QTest::newRow("family 1 AllRhesusM3 moves AlRhesusM2")
+            << 1 << "AllRhesusM3" << "AlRhesusM2" << QByteArray("pos") << QVariant(QPoint(664, 520));
+        QTest::newRow("family 1 AlRhesusM3 never moves")
+            << 1 << "AllRhesusM3" << "AlRhesusM3" << QByteArray("pos") << QVariant(QPoint(184, 520));
+        QTest::newRow("family 2 AllRhesusM3 moves its own token")
+            << 2 << "AllRhesusM3" << "AlRhesusM3" << QByteArray("pos") << QVariant(QPoint(664, 520));
+    }
+    void meantAsWritten() {
+        QFETCH(int, famille);
+        QFETCH(QString, fatherRhesus);
+        QFETCH(QString, control);
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, expected);
+        FamilyFixture f(famille);
+        if (!fatherRhesus.isEmpty()) {
+            f.sex("ChrX1", "ChrY");
+            f.give(Parent::Pere, Caractere::Rhesus, fatherRhesus.toStdString());
+        }
+        QCOMPARE(f.get(control.toStdString())->property(property.constData()), expected);
     }
 
     void sexNeedsBothParents() {
