@@ -90,8 +90,7 @@ painted() {
 # SKIP: a screen opened afresh) is maximised and painted; prints its id.
 wait_window() {
     local title=$1 skip=${2:-} id
-    poll window_titled "$title" "$skip" >/dev/null || fail "no window titled '$title'"
-    id=$(window_titled "$title" "$skip")
+    id=$(poll window_titled "$title" "$skip") || fail "no window titled '$title'"
     poll painted "$id" || fail "window '$title' was not drawn: $(geometry_of "$id")"
     echo "$id"
 }
