@@ -37,7 +37,7 @@ Backdrop Backdrop::of(std::string_view name, QSize logicalSize, qreal devicePixe
     Backdrop backdrop;
     backdrop.size_ = logicalSize;
     backdrop.ground_ = QColor::fromRgba(tiles.ground);
-    backdrop.stack_ = QPixmap::fromImage(std::move(tiles.stack));
+    backdrop.stack_ = std::move(tiles.stack);
     backdrop.stack_.setDevicePixelRatio(devicePixelRatio);
     int top = 0;
     for (const QRect& r : tiles.placed) {
@@ -59,7 +59,7 @@ int Backdrop::cachedCount() { return int(Cache::size()); }
 void Backdrop::paint(QPainter& painter) const {
     painter.fillRect(QRect(QPoint(0, 0), size_), ground_);
     for (const Tile& tile : tiles_)
-        painter.drawPixmap(tile.at, stack_, tile.inStack);
+        painter.drawImage(tile.at, stack_, tile.inStack);
 }
 
 } // namespace brassolie

@@ -5,7 +5,7 @@
 
 #include <QColor>
 #include <QList>
-#include <QPixmap>
+#include <QImage>
 
 #include <string_view>
 
@@ -35,7 +35,9 @@ private:
     };
     QColor ground_;
     QSize size_;
-    QPixmap stack_;
+    // Painted from as it is: at run time an image, never a pixmap, so that pixels compiled in
+    // are not copied (a raster pixmap is an image too, so the pixels drawn are the same).
+    QImage stack_;
     QList<Tile> tiles_;
 };
 

@@ -72,15 +72,16 @@ std::optional<BackdropTiles> BackdropTiles::fromBytes(const QByteArray& bytes) {
     qint64 stacked = 0;
     for (const QRect& r : tiles.placed)
         stacked += r.width() <= width ? r.height() : qint64(height) + 1;
-    const qint64 pixels = qint64(width) * height * 4;
+    const qint64 start = in.device()->pos();
     if (in.status() != QDataStream::Ok || magic != kMagic || width < 0 || height < 0 || stacked != height ||
-        bytes.size() - in.device()->pos() != pixels)
+        bytes.size() - start != qint64(width) * height * 4 || start % 4 != 0)
         return std::nullopt;
     tiles.ground = ground;
-    tiles.stack = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    const char* from = bytes.constData() + in.device()->pos();
-    for (int y = 0; y < height; ++y, from += width * 4)
-        std::memcpy(tiles.stack.scanLine(y), from, size_t(width) * 4);
+    // The image keeps its own reference to the bytes until it lets them go.
+    auto* kept = new QByteArray(bytes);
+    tiles.stack = QImage(reinterpret_cast<const uchar*>(kept->constData() + start), width, height, qsizetype(width) * 4,
+                         QImage::Format_ARGB32_Premultiplied, [](void* info) { delete static_cast<QByteArray*>(info); },
+                         kept);
     return tiles;
 }
 

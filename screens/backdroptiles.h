@@ -28,7 +28,9 @@ struct BackdropTiles {
     // logical pixels, so the picture stays one tile. The bottom-right pixel gives the ground.
     static BackdropTiles cut(const QImage& picture, qreal devicePixelRatio);
 
-    // The build's copy: a little header, then the stack's pixels as they lie in memory.
+    // The build's copy: a little header, then the stack's pixels as they lie in memory. The
+    // stack read back shares the bytes' memory, uncopied: pixels compiled in uncompressed
+    // are painted straight from the program's read-only data.
     QByteArray toBytes() const;
     static std::optional<BackdropTiles> fromBytes(const QByteArray& bytes);
     // The name of the build's copy of picture `name` at that size and ratio.
