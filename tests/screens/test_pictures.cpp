@@ -3,8 +3,10 @@
 // renderings are cached, and a background in hand stays whole whatever the cache does.
 #include "backdrop.h"
 #include "pictures.h"
+#include "windowicon.h"
 
 #include <QPainter>
+#include <QResource>
 #include <QTest>
 
 using namespace brassolie;
@@ -64,6 +66,32 @@ private slots:
         QCOMPARE(a.cacheKey(), b.cacheKey());
         QVERIFY(!Pictures::pixmap("fille", QSize(232, 266), 2.0).isNull());
         QCOMPARE(Pictures::cachedCount(), before + 2);
+    }
+
+    // The sizes an X window is given come from the build, any other from the SVG; the window
+    // system gets the same pixels either way as from the SVG icon engine alone.
+    void windowIconIsTheSvgIcon_data() {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("madeByTheBuild");
+        for (int side : {16, 32, 64, 128})
+            QTest::addRow("%d", side) << side << 1.0 << true;
+        QTest::addRow("48") << 48 << 1.0 << false;
+        QTest::addRow("32@2") << 32 << 2.0 << true; // the 64 pixels made by the build
+    }
+    void windowIconIsTheSvgIcon() {
+        QFETCH(int, side);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, madeByTheBuild);
+        QCOMPARE(QResource(QStringLiteral(":/prerendered/icon/") + windowIconFileName("brassolie", side)).isValid(),
+                 madeByTheBuild);
+        const QSize size(side, side);
+        const QPixmap got = windowIcon("brassolie").pixmap(size, ratio);
+        const QPixmap want = QIcon(Pictures::path("brassolie")).pixmap(size, ratio);
+        QCOMPARE(got.devicePixelRatio(), want.devicePixelRatio());
+        QCOMPARE(got.toImage(), want.toImage());
+        QVERIFY(!windowIcon("brassolie").isNull());
+        QCOMPARE(windowIcon("brassolie").availableSizes(), QIcon(Pictures::path("brassolie")).availableSizes());
     }
 
 private:
