@@ -1,7 +1,7 @@
 #include "application.h"
 
-#include "pictures.h"
 #include "screenregistry.h"
+#include "windowicon.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,8 +24,9 @@ void setUpApplication(QApplication& app) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 
-    // The SVG icon engine renders only the sizes the desktop asks for, when it asks.
-    QApplication::setWindowIcon(QIcon(Pictures::path("brassolie")));
+    // The SVG icon engine renders only the sizes the desktop asks for, when it asks; those every
+    // X window asks for at once come ready-made from the build.
+    QApplication::setWindowIcon(windowIcon("brassolie"));
 }
 
 int runProgram() {

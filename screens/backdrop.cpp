@@ -1,64 +1,65 @@
 #include "backdrop.h"
 
-#include "pictures.h"
+#include "applicationcache.h"
+#include "backdroptiles.h"
+#include "svgpicture.h"
 
-#include <QHash>
-#include <QImage>
 #include <QPainter>
-
-#include <algorithm>
-#include <cmath>
+#include <QResource>
 
 namespace brassolie {
 
 namespace {
 
-constexpr int kTile = 32; // logical pixels
+using Cache = ApplicationCache<QString, Backdrop>;
 
-bool isPlain(const QImage& image, const QRect& r, QRgb ground) {
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + r.left();
-        if (!std::all_of(line, line + r.width(), [ground](QRgb p) { return p == ground; }))
-            return false;
+QString prerenderedPath(std::string_view name, QSize logicalSize, qreal devicePixelRatio) {
+    return QStringLiteral(":/prerendered/") + BackdropTiles::fileName(name, logicalSize, devicePixelRatio);
+}
+
+BackdropTiles tilesOf(std::string_view name, QSize logicalSize, qreal devicePixelRatio) {
+    if (const QResource made(prerenderedPath(name, logicalSize, devicePixelRatio)); made.isValid()) {
+        if (auto tiles = BackdropTiles::fromBytes(made.uncompressedData()))
+            return *std::move(tiles);
     }
-    return true;
+    return BackdropTiles::cut(svgpicture::render(name, logicalSize * devicePixelRatio), devicePixelRatio);
 }
 
 } // namespace
 
-const Backdrop& Backdrop::of(std::string_view name, QSize logicalSize, qreal devicePixelRatio) {
-    static QHash<QString, Backdrop> cache;
+Backdrop Backdrop::of(std::string_view name, QSize logicalSize, qreal devicePixelRatio) {
     const QString key = QString::fromUtf8(name.data(), qsizetype(name.size())) +
                         QStringLiteral("@%1x%2x%3").arg(logicalSize.width()).arg(logicalSize.height()).arg(devicePixelRatio);
-    if (auto found = cache.constFind(key); found != cache.constEnd())
+    if (auto found = Cache::find(key))
         return *found;
 
+    BackdropTiles tiles = tilesOf(name, logicalSize, devicePixelRatio);
     Backdrop backdrop;
     backdrop.size_ = logicalSize;
-    const QImage image = Pictures::render(name, logicalSize * devicePixelRatio);
-    // The bottom-right corner is plain ground on every background.
-    const QRgb ground = image.isNull() ? 0 : image.pixel(image.width() - 1, image.height() - 1);
-    backdrop.ground_ = QColor::fromRgba(ground);
-    // Tiles fall on whole logical pixels only at whole ratios; otherwise keep one tile.
-    const bool wholeRatio = devicePixelRatio == std::floor(devicePixelRatio);
-    const int tile = wholeRatio ? kTile * int(devicePixelRatio) : std::max(image.width(), image.height());
-    for (int y = 0; y < image.height(); y += tile) {
-        for (int x = 0; x < image.width(); x += tile) {
-            const QRect r = QRect(x, y, tile, tile) & image.rect();
-            if (isPlain(image, r, ground))
-                continue;
-            QPixmap tile = QPixmap::fromImage(image.copy(r));
-            tile.setDevicePixelRatio(devicePixelRatio);
-            backdrop.tiles_.push_back({QPoint(qRound(x / devicePixelRatio), qRound(y / devicePixelRatio)), tile});
-        }
+    backdrop.ground_ = QColor::fromRgba(tiles.ground);
+    backdrop.stack_ = std::move(tiles.stack);
+    backdrop.stack_.setDevicePixelRatio(devicePixelRatio);
+    int top = 0;
+    for (const QRect& r : tiles.placed) {
+        const QRectF at(r.x() / devicePixelRatio, r.y() / devicePixelRatio, r.width() / devicePixelRatio,
+                        r.height() / devicePixelRatio);
+        backdrop.tiles_.push_back({at, QRect(QPoint(0, top), r.size())});
+        top += r.height();
     }
-    return *cache.insert(key, std::move(backdrop));
+    Cache::insert(key, backdrop);
+    return backdrop;
 }
+
+bool Backdrop::isPrerendered(std::string_view name, QSize logicalSize, qreal devicePixelRatio) {
+    return QResource(prerenderedPath(name, logicalSize, devicePixelRatio)).isValid();
+}
+
+int Backdrop::cachedCount() { return int(Cache::size()); }
 
 void Backdrop::paint(QPainter& painter) const {
     painter.fillRect(QRect(QPoint(0, 0), size_), ground_);
     for (const Tile& tile : tiles_)
-        painter.drawPixmap(tile.at, tile.pixmap);
+        painter.drawImage(tile.at, stack_, tile.inStack);
 }
 
 } // namespace brassolie

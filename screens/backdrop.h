@@ -1,13 +1,13 @@
 // A screen's 800 x 600 background, kept as the plain ground colour plus only the tiles where
 // something is drawn: the portraits cover a fraction of the window, and the three backgrounds
-// would otherwise hold almost 6 MB of pixels for the life of the program.
+// would otherwise hold almost 6 MB of pixels.
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
+#include <QList>
+#include <QImage>
 
 #include <string_view>
-#include <vector>
 
 class QPainter;
 
@@ -15,21 +15,30 @@ namespace brassolie {
 
 class Backdrop {
 public:
-    // Rendered once per (name, size, ratio) and kept for the life of the program.
-    static const Backdrop& of(std::string_view name, QSize logicalSize, qreal devicePixelRatio);
+    // Made once per (name, size, ratio) and kept while the application object lives; a copy
+    // shares the pixels. The start screen's background at ratios 1 and 2 comes ready-made
+    // from the build; any other is rendered from its SVG.
+    static Backdrop of(std::string_view name, QSize logicalSize, qreal devicePixelRatio);
+    // Whether the build made this one.
+    static bool isPrerendered(std::string_view name, QSize logicalSize, qreal devicePixelRatio);
+    // How many the cache holds (for the tests).
+    static int cachedCount();
 
     void paint(QPainter& painter) const;
     QColor ground() const { return ground_; }
-    qsizetype tileCount() const { return qsizetype(tiles_.size()); }
+    qsizetype tileCount() const { return tiles_.size(); }
 
 private:
     struct Tile {
-        QPoint at; // logical position
-        QPixmap pixmap;
+        QRectF at;     // logical
+        QRect inStack; // device pixels
     };
     QColor ground_;
     QSize size_;
-    std::vector<Tile> tiles_;
+    // Painted from as it is: at run time an image, never a pixmap, so that pixels compiled in
+    // are not copied (a raster pixmap is an image too, so the pixels drawn are the same).
+    QImage stack_;
+    QList<Tile> tiles_;
 };
 
 } // namespace brassolie

@@ -12,7 +12,7 @@ namespace brassolie {
 class Pictures {
 public:
     // A pixmap of `logicalSize` device-independent pixels at `devicePixelRatio`.
-    // Rendered once per (name, size, ratio) and kept for the life of the program.
+    // Rendered once per (name, size, ratio) and kept while the application object lives.
     static QPixmap pixmap(std::string_view name, QSize logicalSize, qreal devicePixelRatio);
     // A fresh rendering, transparent where the drawing leaves the ground bare. Not cached.
     static QImage render(std::string_view name, QSize pixels);
