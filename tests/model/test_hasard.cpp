@@ -62,7 +62,7 @@ private slots:
     void partsSelonOracle() {
         QFETCH(int, numero);
         QFETCH(Caractere, caractere);
-        const Famille& f = famille(numero);
+        const Famille& f = familleNumero(numero);
         const QMap<int, int> quarts = quartsSelonOracle(f, caractere);
         QVERIFY2(!quarts.contains(-1), "a pick the oracle cannot decide");
         QMap<int, QString> attendu, calcule;
@@ -100,7 +100,7 @@ private slots:
         QFETCH(Caractere, caractere);
         QFETCH(PhenotypeId, look);
         QFETCH(QString, part);
-        QCOMPARE(texte(chanceDuLook(famille(numero), caractere, look)), part);
+        QCOMPARE(texte(chanceDuLook(familleNumero(numero), caractere, look)), part);
     }
 
     // Over the 65 536 equally likely sets of picks: the number of different-looking children,
@@ -114,7 +114,7 @@ private slots:
     void enfantsDifferents() {
         QFETCH(int, numero);
         QFETCH(qint64, differents);
-        const Famille& f = famille(numero);
+        const Famille& f = familleNumero(numero);
         QHash<quint64, int> choixParLook;
         QHash<quint64, Enfant> exemple;
         for (unsigned choix = 0; choix <= 0xFFFF; ++choix) {
@@ -135,12 +135,12 @@ private slots:
     }
 
     void chanceEnMots() {
-        QCOMPARE(QString::fromStdString(enChances(chanceDeLEnfant(famille(1), enfantDesChoix(famille(1), 0)))),
+        QCOMPARE(QString::fromStdString(enChances(chanceDeLEnfant(familleNumero(1), enfantDesChoix(familleNumero(1), 0)))),
                  QStringLiteral("1 chance sur 256"));
         // Family 2, every left-hand allele: Rhesus + from both parents.
-        QCOMPARE(QString::fromStdString(enChances(chanceDeLEnfant(famille(2), enfantDesChoix(famille(2), 0)))),
+        QCOMPARE(QString::fromStdString(enChances(chanceDeLEnfant(familleNumero(2), enfantDesChoix(familleNumero(2), 0)))),
                  QStringLiteral("3 chances sur 1024"));
-        QVERIFY(chanceDeLEnfant(famille(2), Enfant{}).nulle());
+        QVERIFY(chanceDeLEnfant(familleNumero(2), Enfant{}).nulle());
     }
 
     // 100 000 children with a fixed seed: no look of chance 0 ever, every share within 0.01.
@@ -151,7 +151,7 @@ private slots:
     }
     void auHasard() {
         QFETCH(int, numero);
-        const Famille& f = famille(numero);
+        const Famille& f = familleNumero(numero);
         Fratrie fratrie(f);
         std::mt19937 hasard(20261213u + unsigned(numero));
         fratrie.ajouterAuHasard(100000, hasard);
@@ -173,7 +173,7 @@ private slots:
     // A child made by hand joins the siblings only when whole, with its uncleft chin decided,
     // and stays out of the shares; forgetting empties everything.
     void fratrie() {
-        const Famille& f = famille(1);
+        const Famille& f = familleNumero(1);
         Fratrie fratrie(f);
         Enfant main = enfantDesChoix(f, 0); // both chin alleles "nf": no rule row, uncleft chin
         main.looks[std::size_t(Caractere::Menton)].reset();

@@ -14,20 +14,6 @@ using namespace brassolie::test;
 
 namespace {
 
-// Plays a whole child: bit 2c of `sides` picks the mother's right allele for character c,
-// bit 2c + 1 the father's (the sex included).
-void play(const FamilyFixture& f, unsigned sides) {
-    const Famille& fam = familleNumero(f.famille());
-    for (Caractere c : kCaracteres) {
-        const unsigned i = unsigned(c);
-        for (Parent p : kParents) {
-            const GenotypeParent& g = fam.genotype(p, c);
-            const bool right = sides & (1u << (2 * i + (p == Parent::Pere ? 1 : 0)));
-            f.give(p, c, right ? g.droite.etiquette : g.gauche.etiquette);
-        }
-    }
-}
-
 // How many pixels differ by more than a rounding: each picture is composed on its own layer
 // on the screen and straight onto the target here, which moves a few edge pixels of parts
 // that overlap. A missing, misplaced or wrong part moves hundreds.
@@ -58,7 +44,7 @@ private slots:
         QFETCH(int, famille);
         QFETCH(unsigned, sides);
         FamilyFixture f(famille);
-        play(f, sides);
+        f.playWholeChild(sides);
         const Enfant& enfant = f.window()->enfant();
         const QRect face = childFaceRect(brassolie::familleNumero(famille), enfant);
         QVERIFY(!face.isEmpty());
@@ -87,7 +73,7 @@ private slots:
     // On a PDF painter the portrait stays vector: no picture is turned into an image.
     void vectorOnPdf() {
         FamilyFixture f(1);
-        play(f, 0x5A5Au);
+        f.playWholeChild(0x5A5Au);
         QByteArray pdf;
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
