@@ -56,6 +56,10 @@ FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, Sibling
     connectCommands();
 }
 
+// The siblings window is a window of its own, so that the pupil can bring either in front;
+// it goes with its screen.
+FamilyScreen::~FamilyScreen() { delete siblingsWindow_.data(); }
+
 QWidget* FamilyScreen::control(std::string_view name) const { return controls_.value(toQString(name)); }
 
 SiblingsWindow* FamilyScreen::siblingsWindow() const {
@@ -288,11 +292,14 @@ void FamilyScreen::showEvent(QShowEvent* e) {
         showSiblings();
 }
 
-// The siblings window goes with its screen (a window of its own is not hidden with its parent).
+// The siblings window goes with its screen, and keeps its place for the screen's next opening.
 void FamilyScreen::hideEvent(QHideEvent* e) {
     ScreenWindow::hideEvent(e);
-    if (!e->spontaneous() && siblingsWindow_)
+    if (!e->spontaneous() && siblingsWindow_) {
+        if (siblingsWindow_->isVisible())
+            siblings_.setWindowPlace(siblingsWindow_->geometry());
         siblingsWindow_->hide();
+    }
 }
 
 void FamilyScreen::changeParents() {

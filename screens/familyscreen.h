@@ -25,6 +25,7 @@ class FamilyScreen : public ScreenWindow {
     Q_OBJECT
 public:
     FamilyScreen(Navigator& navigator, const Famille& famille, SiblingsStore& siblings);
+    ~FamilyScreen() override;
 
     const Famille& famille() const { return *famille_; }
     const Compteurs& compteurs() const { return compteurs_; }

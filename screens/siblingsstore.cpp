@@ -22,6 +22,7 @@ void SiblingsStore::addByChance(int count) {
 void SiblingsStore::forget() {
     fratrie_.oublier();
     windowWanted_ = false;
+    windowPlace_ = {};
     emit forgotten();
 }
 

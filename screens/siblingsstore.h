@@ -5,6 +5,7 @@
 #include "fratrie.h"
 
 #include <QObject>
+#include <QRect>
 
 #include <random>
 
@@ -27,6 +28,9 @@ public:
     // Whether the pupil left the siblings window open: it opens again with the family screen.
     bool windowWanted() const { return windowWanted_; }
     void setWindowWanted(bool wanted) { windowWanted_ = wanted; }
+    // Where the pupil left it; empty until then.
+    QRect windowPlace() const { return windowPlace_; }
+    void setWindowPlace(const QRect& place) { windowPlace_ = place; }
 
 signals:
     void childrenAdded(int first, int last);
@@ -36,6 +40,7 @@ private:
     Fratrie fratrie_;
     std::mt19937 chance_;
     bool windowWanted_ = false;
+    QRect windowPlace_;
 };
 
 } // namespace brassolie

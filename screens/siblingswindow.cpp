@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace brassolie {
 
@@ -42,8 +43,8 @@ QLabel* textLine(const char* name, QWidget* parent) {
 
 } // namespace
 
-SiblingsWindow::SiblingsWindow(SiblingsStore& store, QWidget* familyScreen)
-    : QWidget(familyScreen, Qt::Window), store_(store) {
+SiblingsWindow::SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen)
+    : QWidget(nullptr, Qt::Window), store_(store) {
     const Famille& famille = store.fratrie().famille();
     setObjectName(QStringLiteral("FrmFratrie%1").arg(famille.numero));
     setWindowTitle(QStringLiteral("Fratrie — Famille %1").arg(famille.numero));
@@ -114,6 +115,12 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, QWidget* familyScreen)
     connect(&store, &SiblingsStore::forgotten, this, &SiblingsWindow::refreshCounts);
     refreshCounts();
     resize(sizeHint().expandedTo(QSize(900, 600)));
+    if (!store.windowPlace().isEmpty()) {
+        setGeometry(store.windowPlace());
+    } else if (const QScreen* screen = familyScreen->screen()) {
+        const QRect free = screen->availableGeometry();
+        move(std::max(free.left(), free.right() + 1 - width() - 24), free.top() + 48);
+    }
 }
 
 void SiblingsWindow::addChance(int count) {

@@ -1,6 +1,7 @@
 // « Fratrie — Famille N »: the couple's children side by side, buttons that make children by
-// chance, and the odds of each look. An ordinary top-level window that belongs to its family
-// screen; every size comes from Qt layouts and the fonts, so a zoom only has to change fonts.
+// chance, and the odds of each look. An ordinary top-level window, owned by its family screen
+// but stacked on its own; every size comes from Qt layouts and the fonts, so a zoom only has
+// to change fonts.
 #pragma once
 
 #include "hovergroup.h"
@@ -20,7 +21,8 @@ class SiblingsModel;
 class SiblingsWindow : public QWidget {
     Q_OBJECT
 public:
-    SiblingsWindow(SiblingsStore& store, QWidget* familyScreen);
+    // Opens where the pupil left it last, else at the right of the family screen's display.
+    SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen);
     // Scales every text, and with them the portraits, bars and buttons; 1 is the normal size.
     void setZoom(double factor);
 

@@ -172,7 +172,7 @@ private slots:
         SiblingsWindow* w = openSiblings(f);
         QCOMPARE(w->objectName(), QStringLiteral("FrmFratrie%1").arg(famille));
         QCOMPARE(w->windowTitle(), QStringLiteral("Fratrie — Famille %1").arg(famille));
-        QVERIFY(w->isWindow() && !w->isModal() && w->parentWidget() == f.window());
+        QVERIFY(w->isWindow() && !w->isModal());
         QCOMPARE(w->palette().color(QPalette::Window), QColor(0x99, 0xC2, 0xF6));
         QCOMPARE(w->font().family(), QStringLiteral("Liberation Sans Narrow"));
         QVERIFY(w->grab().toImage().pixelColor(2, 2) == QColor(0x99, 0xC2, 0xF6));
