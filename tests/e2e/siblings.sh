@@ -22,15 +22,22 @@ alive() { kill -0 "$program_pid" 2>/dev/null || fail "the program stopped: $(cat
 # Where the chance buttons are, in the window's client area.
 one=(73 47); ten=(210 47); hundred=(354 47)
 
+# From a family screen: « voir la fratrie » opens an empty gallery, one child by chance shows
+# its portrait, then a hundred more. Sets $sib.
+open_with_children() {
+    local fam=$1 x=$2 title=$3
+    click_in "$fam" "$x" 332                         # CmdFratrie
+    sib=$(wait_window "$title")
+    expect_pixel "$sib" 64 115 "#99C2F6" "$title starts with an empty gallery"
+    click_in "$sib" "${one[@]}"
+    expect_not_pixel "$sib" 64 115 "#99C2F6" "$title: the first child's portrait"
+    click_in "$sib" "${hundred[@]}"
+}
+
 start=$(wait_window "La brassolie de l'hérédité:")
 click_in "$start" 212 292                            # Famille 1
 fam1=$(wait_window "Famille1:")
-click_in "$fam1" 764 332                             # CmdFratrie
-sib=$(wait_window "Fratrie — Famille 1")
-expect_pixel "$sib" 64 115 "#99C2F6" "empty gallery"
-click_in "$sib" "${one[@]}"
-expect_not_pixel "$sib" 64 115 "#99C2F6" "the first child's portrait"
-click_in "$sib" "${hundred[@]}"
+open_with_children "$fam1" 764 "Fratrie — Famille 1"
 burst "$sib" "${ten[@]}" 12
 burst "$sib" "${one[@]}" 12
 burst "$sib" "${hundred[@]}" 4
@@ -52,12 +59,7 @@ wait_gone "Fratrie — Famille 1"
 
 click_in "$start" 604 308                            # Famille 2
 fam2=$(wait_window "Famille 2:")
-click_in "$fam2" 740 332                             # CmdFratrie
-sib=$(wait_window "Fratrie — Famille 2")
-expect_pixel "$sib" 64 115 "#99C2F6" "family 2 starts with no child"
-click_in "$sib" "${one[@]}"
-expect_not_pixel "$sib" 64 115 "#99C2F6" "the first child's portrait on family 2"
-click_in "$sib" "${hundred[@]}"
+open_with_children "$fam2" 740 "Fratrie — Famille 2"
 burst "$sib" "${one[@]}" 8
 # Its family screen's close box: the window goes with it, and with the last screen the program.
 xdotool windowactivate --sync "$fam2" key --clearmodifiers alt+F4
