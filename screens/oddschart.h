@@ -25,6 +25,7 @@ private:
     void refresh();
     int nameWidth() const;
     int countWidth() const;
+    int rowHeight() const;
 
     SiblingsStore& store_;
 };

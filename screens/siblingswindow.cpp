@@ -114,11 +114,12 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen
     connect(&store, &SiblingsStore::childrenAdded, this, &SiblingsWindow::refreshCounts);
     connect(&store, &SiblingsStore::forgotten, this, &SiblingsWindow::refreshCounts);
     refreshCounts();
-    resize(sizeHint().expandedTo(QSize(900, 600)));
     if (!store.windowPlace().isEmpty()) {
         setGeometry(store.windowPlace());
     } else if (const QScreen* screen = familyScreen->screen()) {
+        // Within a school laptop's display, at its right, clear of the title bars.
         const QRect free = screen->availableGeometry();
+        resize(sizeHint().expandedTo(QSize(880, 560)).boundedTo(free.size() - QSize(24, 64)));
         move(std::max(free.left(), free.right() + 1 - width() - 24), free.top() + 48);
     }
 }
