@@ -15,9 +15,9 @@ ScreenWindow* ScreenRegistry::create(ScreenId id) {
     case ScreenId::Accueil:
         return new StartScreen(*this);
     case ScreenId::Famille1:
-        return new FamilyScreen(*this, familleNumero(1));
+        return new FamilyScreen(*this, familleNumero(1), siblings(1));
     case ScreenId::Famille2:
-        return new FamilyScreen(*this, familleNumero(2));
+        return new FamilyScreen(*this, familleNumero(2), siblings(2));
     }
     return nullptr;
 }
@@ -42,6 +42,7 @@ void ScreenRegistry::close(ScreenId id) {
     screens_[index(id)] = nullptr;
     // The screen may be closing from inside one of its own handlers.
     screen->retire();
+    forgetSiblings(id);
     if (openCount() == 0)
         emit finished();
 }
@@ -64,7 +65,17 @@ void ScreenRegistry::endProgram() {
             screen = nullptr;
         }
     }
+    for (auto& store : siblings_)
+        store->forget();
     emit finished();
+}
+
+// Leaving a couple (« changer de parents » or the close box) forgets its children; reopening
+// its screen for another child keeps them.
+void ScreenRegistry::forgetSiblings(ScreenId id) {
+    for (int numero : kFamilles)
+        if (familyScreen(familleNumero(numero)) == id)
+            siblings(numero).forget();
 }
 
 int ScreenRegistry::openCount() const {

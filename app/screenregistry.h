@@ -3,12 +3,14 @@
 
 #include "screenwindow.h"
 #include "navigator.h"
+#include "siblingsstore.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 namespace brassolie {
 
@@ -26,6 +28,8 @@ public:
     // The open window of a screen, or nullptr when the screen is closed.
     ScreenWindow* window(ScreenId id) const { return screens_[index(id)]; }
     int openCount() const;
+    // The siblings of family 1 or 2: they belong to the couple, not to its screen.
+    SiblingsStore& siblings(int numero) const { return *siblings_[std::size_t(numero - 1)]; }
 
 signals:
     // The last open screen was closed, or the program was ended: time to quit.
@@ -34,7 +38,11 @@ signals:
 private:
     static std::size_t index(ScreenId id) { return static_cast<std::size_t>(id); }
     ScreenWindow* create(ScreenId id);
+    void forgetSiblings(ScreenId id);
 
+    // Declared first: the screens that use them go before them.
+    std::array<std::unique_ptr<SiblingsStore>, 2> siblings_{std::make_unique<SiblingsStore>(familleNumero(1)),
+                                                            std::make_unique<SiblingsStore>(familleNumero(2))};
     std::array<QPointer<ScreenWindow>, 3> screens_{};
 };
 

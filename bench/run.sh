@@ -32,7 +32,7 @@ packages=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6
 echo "Building the benchmarks (Release) in $build" >&2
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRASSOLIE_BENCH=ON >/dev/null
 cmake --build "$build" -j"${BRASSOLIE_JOBS:-2}" \
-    --target bench_launch bench_floor bench_start bench_session bench_screens >/dev/null
+    --target bench_launch bench_floor bench_start bench_session bench_screens bench_siblings >/dev/null
 bin=$build/bench
 
 tmp=$(mktemp -d)
@@ -55,6 +55,11 @@ echo "Sessions: $session_runs runs with each family opened first ($platform)" >&
 for first in 1 2; do
     QT_QPA_PLATFORM=$platform "$bin/bench_launch" "$session_runs" 1 "session$first=$bin/bench_session" -- "$first" \
         2>>"$tmp/launch.log" >>"$raw"
+done
+echo "Siblings window: $session_runs runs of $samples samples (offscreen)" >&2
+for run in $(seq "$session_runs"); do
+    QT_QPA_PLATFORM=offscreen "$bin/bench_siblings" "$samples" 2>>"$tmp/siblings.log" |
+        awk -v run="$run" '{ printf "siblings\t%s\t%s\t%s\n", run, $1, $2 }' >>"$raw"
 done
 echo "In one process: $samples samples per benchmark (offscreen)" >&2
 QT_QPA_PLATFORM=offscreen "$bin/bench_screens" --samples "$tmp/screens.tsv" \
@@ -130,6 +135,12 @@ for entry in "${clicks[@]}"; do
         echo "| Click on $what, family $f (offscreen): controls changed; changed controls painted | $(cell "$name/$f" handled_ms 1 3 ms); $(cell "$name/$f" ms 1 3 ms) | $(cell FloorClick handled_ms 1 3 ms); $(cell FloorClick ms 1 3 ms) | < 1 ms | $(verdict "$ok") |"
     done
 done
+m=$(med siblings chance100_ms)
+echo "| Siblings window: 100 children by chance, gallery and chart updated and painted (offscreen; median per run) | $(cell siblings chance100_ms 1 2 ms) | — | median ≤ 20 ms | $(verdict "$(le "$m" 20)") |"
+m=$(med siblings open10000_ms)
+echo "| Siblings window: opening it over 10 000 children (offscreen) | $(cell siblings open10000_ms 1 2 ms) | — | ≤ 30 ms | $(verdict "$(le "$m" 30)") |"
+m=$(med siblings growth10000_kb)
+echo "| Siblings window: resident memory growth from none to 10 000 children | $(cell siblings growth10000_kb 1024 2 MB) | — | ≤ 5 MB | $(verdict "$(le "$m" 5120)") |"
 echo "| Peak resident memory (VmHWM), start screen painted | $(cell start hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 10 MB | $(delta_mb "$hwm_start" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_start%.*} - ${hwm_floor%.*} ))" 10240)") |"
 echo "| Peak resident memory (VmHWM), whole session (both families, four children, recap) | $(cell session1 hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 10 MB | $(delta_mb "$hwm_session" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_session%.*} - ${hwm_floor%.*} ))" 10240)") |"
 echo

@@ -59,7 +59,7 @@ constexpr std::array<PortraitRule, 16> kPortrait{{
     {PhenotypeId::RhesusPositif, {{}, {}, "LblRhesusFille"}, {{}, {}, "LblRhesusGarcon"}},
 }};
 
-constexpr std::array<CommandButton, 7> kCommands{{
+constexpr std::array<CommandButton, 8> kCommands{{
     {"CmdRecap", Command::OpenRecap},
     {"CmdVoir", Command::ShortenRecap},
     {"CmdCacher", Command::LengthenRecap},
@@ -67,6 +67,7 @@ constexpr std::array<CommandButton, 7> kCommands{{
     {"Command2", Command::AnotherChild},
     {"CmdRetour", Command::ChangeParents},
     {"CmdFin", Command::EndProgram},
+    {"CmdFratrie", Command::ShowSiblings},
 }};
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "familyscreen.h"
 
 #include "familyrules.h"
+#include "hasard.h"
 #include "layoutcheck.h"
 #include "resolution.h"
+#include "siblingswindow.h"
+
+#include <QShowEvent>
 
 namespace brassolie {
 
@@ -27,9 +31,9 @@ void requireConsistentLayout(const Famille& famille) {
 
 } // namespace
 
-FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille)
+FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, SiblingsStore& siblings)
     : ScreenWindow(famille.titre, familyLayout(famille).background), navigator_(navigator), famille_(&famille),
-      compteurs_(famille) {
+      compteurs_(famille), siblings_(siblings) {
     requireConsistentLayout(famille);
     const ScreenLayout& layout = familyLayout(famille);
     setObjectName(toQString(layout.name));
@@ -52,7 +56,15 @@ FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille)
     connectCommands();
 }
 
+// The siblings window is a window of its own, so that the pupil can bring either in front;
+// it goes with its screen.
+FamilyScreen::~FamilyScreen() { delete siblingsWindow_.data(); }
+
 QWidget* FamilyScreen::control(std::string_view name) const { return controls_.value(toQString(name)); }
+
+SiblingsWindow* FamilyScreen::siblingsWindow() const {
+    return siblingsWindow_ && siblingsWindow_->isVisible() ? siblingsWindow_.data() : nullptr;
+}
 
 // Runs the action on a click of the named control, unless the screen has been closed meanwhile.
 template <typename Action>
@@ -98,6 +110,7 @@ void FamilyScreen::run(Command command) {
     case Command::AnotherChild: anotherChild(); break;
     case Command::ChangeParents: changeParents(); break;
     case Command::EndProgram: endProgram(); break;
+    case Command::ShowSiblings: showSiblings(); break;
     }
 }
 
@@ -153,6 +166,9 @@ void FamilyScreen::choose(Parent p, Caractere c, const AlleleSurBarre& choice) {
         control(token)->move(cell.x, cell.y);
     }
     resolve(c);
+    // The child is whole once both parents have given every allele: it joins its siblings.
+    if (tousDonnes(enfant_))
+        siblings_.addByHand(enfant_);
 }
 
 void FamilyScreen::resolve(Caractere c) {
@@ -258,6 +274,33 @@ void FamilyScreen::anotherChild() {
 }
 
 void FamilyScreen::endProgram() { navigator_.endProgram(); }
+
+void FamilyScreen::showSiblings() {
+    if (!siblingsWindow_)
+        siblingsWindow_ = new SiblingsWindow(siblings_, this);
+    siblings_.setWindowWanted(true);
+    siblingsWindow_->show();
+    siblingsWindow_->raise();
+    siblingsWindow_->activateWindow();
+}
+
+// A screen opened again by « fabriquer un autre enfant » brings back the siblings window the
+// pupil had left open.
+void FamilyScreen::showEvent(QShowEvent* e) {
+    ScreenWindow::showEvent(e);
+    if (!e->spontaneous() && siblings_.windowWanted() && !siblingsWindow())
+        showSiblings();
+}
+
+// The siblings window goes with its screen, and keeps its place for the screen's next opening.
+void FamilyScreen::hideEvent(QHideEvent* e) {
+    ScreenWindow::hideEvent(e);
+    if (!e->spontaneous() && siblingsWindow_) {
+        if (siblingsWindow_->isVisible())
+            siblings_.setWindowPlace(siblingsWindow_->geometry());
+        siblingsWindow_->hide();
+    }
+}
 
 void FamilyScreen::changeParents() {
     navigator_.show(ScreenId::Accueil);

@@ -9,18 +9,23 @@
 #include "heredite.h"
 #include "hovergroup.h"
 #include "navigator.h"
+#include "siblingsstore.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <array>
 #include <optional>
 
 namespace brassolie {
 
+class SiblingsWindow;
+
 class FamilyScreen : public ScreenWindow {
     Q_OBJECT
 public:
-    FamilyScreen(Navigator& navigator, const Famille& famille);
+    FamilyScreen(Navigator& navigator, const Famille& famille, SiblingsStore& siblings);
+    ~FamilyScreen() override;
 
     const Famille& famille() const { return *famille_; }
     const Compteurs& compteurs() const { return compteurs_; }
@@ -28,6 +33,12 @@ public:
     const Enfant& enfant() const { return enfant_; }
     // The control of that name; every name of the layout table exists for the screen's life.
     QWidget* control(std::string_view name) const;
+    // The couple's siblings window while it is open, else nullptr.
+    SiblingsWindow* siblingsWindow() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     template <typename Action>
@@ -52,6 +63,7 @@ private:
     void anotherChild();
     void changeParents();
     void endProgram();
+    void showSiblings();
 
     void setShown(std::string_view name, bool shown) const;
     void setPairShown(Parent p, Caractere c, bool shown) const;
@@ -65,6 +77,8 @@ private:
     Enfant enfant_;
     HoverGroup screenHover_;
     HoverGroup panelHover_;
+    SiblingsStore& siblings_;
+    QPointer<SiblingsWindow> siblingsWindow_;
 };
 
 } // namespace brassolie

@@ -143,6 +143,7 @@ constexpr ControlRecord kControles[] = {
     {.name = "CmdRetour", .kind = Button, .x = 744, .y =  96, .w = 41, .h = 41, .tooltip = "changer de parents",         .picture = "icone-couple",       .back = kBleuLavande, .hover = kBleuVif},
     {.name = "CmdFin",    .kind = Button, .x = 752, .y = 200, .w = 33, .h = 33, .tooltip = "fin du programme",           .picture = "icone-stop",         .back = kBleuLavande, .hover = kBleuVif},
     {.name = "CmdRecap",  .kind = Button, .x = 752, .y = 248, .w = 33, .h = 33, .tooltip = "récapitulation des allèles", .picture = "icone-livre-ouvert", .back = kBleuLavande, .hover = kBleuVif},
+    {.name = "CmdFratrie", .kind = Button, .x = 744, .y = 312, .w = 41, .h = 41, .tooltip = "voir la fratrie",            .picture = "icone-fratrie",      .back = kBleuLavande, .hover = kBleuVif},
 
     // --- Recap panel, above everything of the window but CmdVoir and Command2.
     {.name = "FrmRecap", .kind = Panel, .x = 0, .y = 0, .w = 800, .h = 609, .caption = "Récapitulation", .back = kRecap, .fore = kBleuTexte,

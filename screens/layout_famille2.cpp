@@ -143,6 +143,7 @@ constexpr ControlRecord kControles[] = {
     {.name = "Command2",  .kind = Button, .x = 720, .y = 128, .w = 41, .h = 41, .tooltip = "fabriquer un autre enfant",  .picture = "icone-homme",        .back = kBleuLavande, .hover = kBleuVif},
     {.name = "CmdFin",    .kind = Button, .x = 728, .y = 184, .w = 33, .h = 33, .tooltip = "fin du programme",           .picture = "icone-stop",         .back = kBleuLavande, .hover = kBleuVif},
     {.name = "CmdRecap",  .kind = Button, .x = 728, .y = 232, .w = 33, .h = 33, .tooltip = "récapitulation des allèles", .picture = "icone-livre-ouvert", .back = kBleuLavande, .hover = kBleuVif},
+    {.name = "CmdFratrie", .kind = Button, .x = 720, .y = 312, .w = 41, .h = 41, .tooltip = "voir la fratrie",            .picture = "icone-fratrie",      .back = kBleuLavande, .hover = kBleuVif},
 
     // --- Recap panel, above every other control of the window.
     {.name = "FrmRecap", .kind = Panel, .x = 0, .y = 0, .w = 793, .h = 609, .caption = "Récapitulation", .back = kRecap, .fore = kBleuTexte,

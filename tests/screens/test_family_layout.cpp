@@ -80,7 +80,7 @@ private slots:
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
         const QSet<QString> shown{"LblSexeMere", "LblSexePere", "LblConsignes", "CmdRetour",
-                                  "Command2",    "CmdFin",      "CmdRecap"};
+                                  "Command2",    "CmdFin",      "CmdRecap",     "CmdFratrie"};
         for (const ControlRecord& record : familyLayout(familleNumero(famille)).controls) {
             QWidget* w = f.get(record.name);
             QVERIFY2(w, record.name.data());

@@ -54,6 +54,18 @@ public:
         give(Parent::Pere, Caractere::Sexe, fatherBar);
     }
 
+    // A whole child: for character c, the mother gives her right-hand allele if bit 2c of
+    // `sides` is set, the father his if bit 2c + 1 is (the sex included).
+    void playWholeChild(unsigned sides) const {
+        const Famille& fam = brassolie::familleNumero(famille_);
+        for (Caractere c : kCaracteres)
+            for (Parent p : kParents) {
+                const GenotypeParent& g = fam.genotype(p, c);
+                const bool right = sides & (1u << (2 * unsigned(c) + (p == Parent::Pere ? 1 : 0)));
+                give(p, c, right ? g.droite.etiquette : g.gauche.etiquette);
+            }
+    }
+
 private:
     int famille_;
     ScreenRegistry screens_;

@@ -1,0 +1,55 @@
+// A couple's children side by side: those the pupil made by hand and those chance made, and
+// how often each look came up among the children made by chance.
+#pragma once
+
+#include "enfant.h"
+#include "hasard.h"
+#include "heredite.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace brassolie {
+
+struct Frere {
+    Enfant enfant;    // every allele given, every look decided
+    bool auHasard;    // made by chance rather than by the pupil's hand
+};
+
+class Fratrie {
+public:
+    explicit Fratrie(const Famille& famille) : famille_(&famille) {}
+
+    const Famille& famille() const { return *famille_; }
+    const std::vector<Frere>& enfants() const { return enfants_; }
+
+    // The child the pupil finished on the family screen; ignored while an allele is missing.
+    void ajouterALaMain(const Enfant& enfant);
+    template <std::uniform_random_bit_generator Hasard>
+    void ajouterAuHasard(int nombre, Hasard& hasard) {
+        enfants_.reserve(enfants_.size() + std::size_t(nombre));
+        for (int i = 0; i < nombre; ++i)
+            ajouter(enfantAuHasard(*famille_, hasard), true);
+    }
+    // The couple is left: its children are forgotten.
+    void oublier();
+
+    // Among the children made by chance: how many, and how many show this look.
+    int nombreAuHasard() const { return auHasard_; }
+    int observes(PhenotypeId look) const { return observes_[static_cast<std::size_t>(look)]; }
+
+private:
+    void ajouter(const Enfant& enfant, bool auHasard);
+
+    const Famille* famille_;
+    std::vector<Frere> enfants_;
+    std::array<int, kNbPhenotypes> observes_{};
+    int auHasard_ = 0;
+};
+
+// One line per look the couple's children can show, character by character:
+// "cheveux bruns : observé 52 sur 100, attendu 1/2".
+std::vector<std::string> lignesDesChances(const Fratrie& fratrie);
+
+} // namespace brassolie

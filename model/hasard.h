@@ -1,0 +1,56 @@
+// The odds of a couple's children. For each character each parent gives one of its two
+// alleles, either one with probability 1/2, independently of everything else (the father's
+// X or Y too); the family screen's dominance rules then decide the look.
+#pragma once
+
+#include "enfant.h"
+#include "fraction.h"
+#include "heredite.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace brassolie {
+
+// The look two given alleles show, decided by the family screen's own rules. The one pair no
+// rule covers, two uncleft-chin alleles, shows the plain face's uncleft chin.
+std::optional<PhenotypeId> lookDesAlleles(const Famille& famille, Caractere c, const AlleleSurBarre& mere,
+                                          const AlleleSurBarre& pere);
+
+// Every allele of every character, the sex included, has been given by both parents.
+bool tousDonnes(const Enfant& enfant);
+// The child's looks decided again from its alleles (the uncleft chin included).
+Enfant avecSesLooks(const Famille& famille, Enfant enfant);
+
+struct ChanceDuLook {
+    PhenotypeId look;
+    Fraction chance;
+};
+// The looks a child of this couple can show for one character, each with its chance (never 0),
+// in the order of PhenotypeId.
+std::vector<ChanceDuLook> chancesDesLooks(const Famille& famille, Caractere c);
+Fraction chanceDuLook(const Famille& famille, Caractere c, PhenotypeId look); // 0 when impossible
+// The chance of exactly this child: the product over the eight characters of its looks' chances;
+// 0 when a look is undecided or impossible.
+Fraction chanceDeLEnfant(const Famille& famille, const Enfant& enfant);
+// How many different-looking children the couple can have: the combinations of the eight looks
+// that have a chance above zero.
+std::int64_t nombreDEnfantsDifferents(const Famille& famille);
+
+// The child made when, for character c, the mother gives her right-hand allele if bit 2c of
+// `choix` is set and the father his if bit 2c + 1 is set: the 2 x 2 picks of every character.
+Enfant enfantDesChoix(const Famille& famille, std::uint16_t choix);
+
+// A child made by chance: every one of the sixteen picks is an even draw from `hasard`.
+template <std::uniform_random_bit_generator Hasard>
+Enfant enfantAuHasard(const Famille& famille, Hasard& hasard) {
+    std::uniform_int_distribution<unsigned> seizeChoix(0, 0xFFFF);
+    return enfantDesChoix(famille, static_cast<std::uint16_t>(seizeChoix(hasard)));
+}
+
+// A look as a pupil reads it: "fille", "garçon", "cheveux bruns", "groupe sanguin A".
+std::string nomDuLook(PhenotypeId look);
+
+} // namespace brassolie

@@ -1,0 +1,29 @@
+#include "siblingsstore.h"
+
+namespace brassolie {
+
+SiblingsStore::SiblingsStore(const Famille& famille) : fratrie_(famille), chance_(std::random_device{}()) {}
+
+void SiblingsStore::addByHand(const Enfant& enfant) {
+    const int before = int(fratrie_.enfants().size());
+    fratrie_.ajouterALaMain(enfant);
+    if (int(fratrie_.enfants().size()) > before)
+        emit childrenAdded(before, before);
+}
+
+void SiblingsStore::addByChance(int count) {
+    if (count <= 0)
+        return;
+    const int before = int(fratrie_.enfants().size());
+    fratrie_.ajouterAuHasard(count, chance_);
+    emit childrenAdded(before, before + count - 1);
+}
+
+void SiblingsStore::forget() {
+    fratrie_.oublier();
+    windowWanted_ = false;
+    windowPlace_ = {};
+    emit forgotten();
+}
+
+} // namespace brassolie

@@ -1,0 +1,164 @@
+#include "siblingswindow.h"
+
+#include "captionbutton.h"
+#include "fonts.h"
+#include "oddschart.h"
+#include "portraitdelegate.h"
+#include "siblingsmodel.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace brassolie {
+
+namespace {
+
+const QColor kGround(0x99, 0xC2, 0xF6);
+const QColor kInk(0x00, 0x00, 0x80);
+
+struct ChanceButton {
+    std::string_view name;
+    std::string_view caption;
+    std::string_view tooltip;
+    int count;
+};
+constexpr std::array<ChanceButton, 3> kChanceButtons{{
+    {"CmdHasard1", "1 enfant au hasard", "un enfant de plus : chaque parent donne un allèle au hasard", 1},
+    {"CmdHasard10", "10 enfants au hasard", "dix enfants de plus, faits au hasard", 10},
+    {"CmdHasard100", "100 enfants au hasard", "cent enfants de plus, faits au hasard", 100},
+}};
+
+QLabel* textLine(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    // A line of text is part of the background: a move over it restores the buttons' colour.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+SiblingsWindow::SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen)
+    : QWidget(nullptr, Qt::Window), store_(store) {
+    const Famille& famille = store.fratrie().famille();
+    setObjectName(QStringLiteral("FrmFratrie%1").arg(famille.numero));
+    setWindowTitle(QStringLiteral("Fratrie — Famille %1").arg(famille.numero));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kGround);
+    pal.setColor(QPalette::Base, kGround);
+    pal.setColor(QPalette::WindowText, kInk);
+    pal.setColor(QPalette::Text, kInk);
+    setPalette(pal);
+    setFont(uiFont({.points = 9.75, .bold = false}));
+
+    different_ = textLine("LblDifferents", this);
+    different_->setText(QStringLiteral("Ce couple peut avoir %1 enfants d'allure différente (sexe, visage, groupe "
+                                       "sanguin et rhésus).")
+                            .arg(nombreDEnfantsDifferents(famille)));
+
+    auto* buttons = new QHBoxLayout;
+    for (const ChanceButton& b : kChanceButtons) {
+        auto* button = new CaptionButton(b.name, b.caption, b.tooltip, this);
+        hover_.add(button);
+        buttons->addWidget(button);
+        connect(button, &QAbstractButton::clicked, this, [this, count = b.count] { addChance(count); });
+    }
+    buttons->addStretch();
+
+    model_ = new SiblingsModel(store, this);
+    delegate_ = new PortraitDelegate(famille, this);
+    gallery_ = new QListView(this);
+    gallery_->setObjectName(QStringLiteral("LstFratrie"));
+    gallery_->setAccessibleName(QStringLiteral("Les enfants du couple"));
+    gallery_->setViewMode(QListView::ListMode);
+    gallery_->setFlow(QListView::LeftToRight);
+    gallery_->setWrapping(true);
+    gallery_->setResizeMode(QListView::Adjust);
+    gallery_->setUniformItemSizes(true);
+    gallery_->setMovement(QListView::Static);
+    gallery_->setSelectionMode(QAbstractItemView::SingleSelection);
+    gallery_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gallery_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    gallery_->setItemDelegate(delegate_);
+    gallery_->setModel(model_);
+    // Room for three portraits side by side.
+    gallery_->setMinimumWidth(3 * 8 * gallery_->fontMetrics().lineSpacing() + 24);
+
+    chanceCount_ = textLine("LblHasard", this);
+    chart_ = new OddsChart(store, this);
+    auto* byHand = textLine("LblMain", this);
+    byHand->setText(QStringLiteral("Les enfants faits à la main sont dans la galerie mais ne comptent pas ici : "
+                                   "c'est toi qui as choisi leurs allèles."));
+
+    auto* odds = new QVBoxLayout;
+    odds->addWidget(chanceCount_);
+    odds->addWidget(chart_);
+    odds->addWidget(byHand);
+    odds->addStretch();
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(gallery_, 1);
+    middle->addLayout(odds);
+    auto* whole = new QVBoxLayout(this);
+    whole->addWidget(different_);
+    whole->addLayout(buttons);
+    whole->addLayout(middle, 1);
+
+    connect(&store, &SiblingsStore::childrenAdded, this, &SiblingsWindow::refreshCounts);
+    connect(&store, &SiblingsStore::forgotten, this, &SiblingsWindow::refreshCounts);
+    refreshCounts();
+    if (!store.windowPlace().isEmpty()) {
+        setGeometry(store.windowPlace());
+    } else if (const QScreen* screen = familyScreen->screen()) {
+        // Within a school laptop's display, at its right, clear of the title bars.
+        const QRect free = screen->availableGeometry();
+        resize(sizeHint().expandedTo(QSize(880, 560)).boundedTo(free.size() - QSize(24, 64)));
+        move(std::max(free.left(), free.right() + 1 - width() - 24), free.top() + 48);
+    }
+}
+
+void SiblingsWindow::addChance(int count) {
+    store_.addByChance(count);
+    gallery_->scrollToBottom();
+}
+
+void SiblingsWindow::refreshCounts() {
+    const int chance = store_.fratrie().nombreAuHasard();
+    chanceCount_->setText(chance == 0 ? QStringLiteral("Aucun enfant fait au hasard pour l'instant.")
+                                      : QStringLiteral("Sur %1 enfant%2 fait%2 au hasard :")
+                                            .arg(chance)
+                                            .arg(chance > 1 ? QStringLiteral("s") : QString()));
+}
+
+int SiblingsWindow::cachedPortraits() const { return delegate_->cachedPortraits(); }
+
+void SiblingsWindow::setZoom(double factor) {
+    auto scaled = [factor](FontStyle style) {
+        QFont font = uiFont(style);
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+        return font;
+    };
+    setFont(scaled({.points = 9.75, .bold = false}));
+    for (auto* button : findChildren<CaptionButton*>())
+        button->setFont(scaled({.points = 9.75, .bold = true}));
+}
+
+void SiblingsWindow::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    hover_.restore();
+}
+
+void SiblingsWindow::closeEvent(QCloseEvent* e) {
+    // Closed by the pupil: it stays shut when the family screen opens again.
+    store_.setWindowWanted(false);
+    e->accept();
+}
+
+} // namespace brassolie

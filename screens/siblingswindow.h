@@ -1,0 +1,51 @@
+// « Fratrie — Famille N »: the couple's children side by side, buttons that make children by
+// chance, and the odds of each look. An ordinary top-level window, owned by its family screen
+// but stacked on its own; every size comes from Qt layouts and the fonts, so a zoom only has
+// to change fonts.
+#pragma once
+
+#include "hovergroup.h"
+#include "siblingsstore.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListView;
+
+namespace brassolie {
+
+class OddsChart;
+class PortraitDelegate;
+class SiblingsModel;
+
+class SiblingsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Opens where the pupil left it last, else at the right of the family screen's display.
+    SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen);
+    // Scales every text, and with them the portraits, bars and buttons; 1 is the normal size.
+    void setZoom(double factor);
+
+    QListView* gallery() const { return gallery_; }
+    OddsChart* chart() const { return chart_; }
+    int cachedPortraits() const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void addChance(int count);
+    void refreshCounts();
+
+    SiblingsStore& store_;
+    SiblingsModel* model_;
+    PortraitDelegate* delegate_;
+    QListView* gallery_;
+    OddsChart* chart_;
+    QLabel* different_;
+    QLabel* chanceCount_;
+    HoverGroup hover_;
+};
+
+} // namespace brassolie

@@ -1,0 +1,213 @@
+// The odds of a couple's children, checked against an independent count of the 2 x 2 picks
+// with the textbook oracle (oracle.h), and the drawing of children by chance.
+#include "fratrie.h"
+#include "hasard.h"
+#include "oracle.h"
+
+#include <QMap>
+#include <QSet>
+#include <QtTest>
+
+#include <random>
+
+using namespace brassolie;
+
+Q_DECLARE_METATYPE(brassolie::Caractere)
+Q_DECLARE_METATYPE(brassolie::PhenotypeId)
+
+namespace {
+
+const char* nomCaractere(Caractere c) {
+    static constexpr const char* noms[] = {"Sexe", "Cheveux", "Yeux", "Nez", "Levres", "Menton", "GS", "Rhesus"};
+    return noms[static_cast<int>(c)];
+}
+
+QString texte(Fraction f) { return QString::fromStdString(enChiffres(f)); }
+
+// Quarters of each look over the four picks, read by the oracle from the allele captions.
+QMap<int, int> quartsSelonOracle(const Famille& f, Caractere c) {
+    QMap<int, int> quarts;
+    for (const AlleleSurBarre* m : {&f.genotype(Parent::Mere, c).gauche, &f.genotype(Parent::Mere, c).droite})
+        for (const AlleleSurBarre* p : {&f.genotype(Parent::Pere, c).gauche, &f.genotype(Parent::Pere, c).droite}) {
+            const auto a = oracle::sens(f.numero, c, m->allele->symbole);
+            const auto b = oracle::sens(f.numero, c, p->allele->symbole);
+            const auto look = a && b ? oracle::enfant(*a, *b) : std::nullopt;
+            quarts[look ? int(*look) : -1] += 1;
+        }
+    return quarts;
+}
+
+// The looks of a child as one key, to tell different-looking children apart.
+quint64 cle(const Enfant& e) {
+    quint64 k = 0;
+    for (const auto& look : e.looks)
+        k = k * 32 + (look ? quint64(*look) + 1 : 0);
+    return k;
+}
+
+} // namespace
+
+class TestHasard : public QObject {
+    Q_OBJECT
+private slots:
+    // The predicted share of every look is the oracle's count of picks over 4, in lowest terms,
+    // and a look that no pick gives is never listed.
+    void partsSelonOracle_data() {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<Caractere>("caractere");
+        for (int n : kFamilles)
+            for (Caractere c : kCaracteres)
+                QTest::addRow("f%d %s", n, nomCaractere(c)) << n << c;
+    }
+    void partsSelonOracle() {
+        QFETCH(int, numero);
+        QFETCH(Caractere, caractere);
+        const Famille& f = familleNumero(numero);
+        const QMap<int, int> quarts = quartsSelonOracle(f, caractere);
+        QVERIFY2(!quarts.contains(-1), "a pick the oracle cannot decide");
+        QMap<int, QString> attendu, calcule;
+        for (auto it = quarts.cbegin(); it != quarts.cend(); ++it)
+            attendu[it.key()] = texte(Fraction::reduite(it.value(), 4));
+        for (const ChanceDuLook& l : chancesDesLooks(f, caractere)) {
+            QVERIFY(!l.chance.nulle());
+            QVERIFY(phenotype(l.look).caractere == caractere);
+            calcule[int(l.look)] = texte(l.chance);
+        }
+        QCOMPARE(calcule, attendu);
+    }
+
+    // The shares the lesson quotes.
+    void partsConnues_data() {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<Caractere>("caractere");
+        QTest::addColumn<PhenotypeId>("look");
+        QTest::addColumn<QString>("part");
+        using enum PhenotypeId;
+        QTest::newRow("f1 fille") << 1 << Caractere::Sexe << Fille << "1/2";
+        QTest::newRow("f1 cheveux blonds") << 1 << Caractere::Cheveux << CheveuxBlonds << "1/2";
+        QTest::newRow("f1 groupe AB impossible") << 1 << Caractere::GroupeSanguin << GroupeAB << "0";
+        QTest::newRow("f1 groupe O impossible") << 1 << Caractere::GroupeSanguin << GroupeO << "0";
+        QTest::newRow("f2 groupe A") << 2 << Caractere::GroupeSanguin << GroupeA << "1/4";
+        QTest::newRow("f2 groupe B") << 2 << Caractere::GroupeSanguin << GroupeB << "1/4";
+        QTest::newRow("f2 groupe AB") << 2 << Caractere::GroupeSanguin << GroupeAB << "1/4";
+        QTest::newRow("f2 groupe O") << 2 << Caractere::GroupeSanguin << GroupeO << "1/4";
+        QTest::newRow("f2 rhesus +") << 2 << Caractere::Rhesus << RhesusPositif << "3/4";
+        QTest::newRow("f2 rhesus -") << 2 << Caractere::Rhesus << RhesusNegatif << "1/4";
+        QTest::newRow("f2 menton non fendu") << 2 << Caractere::Menton << MentonNonFendu << "1/2";
+    }
+    void partsConnues() {
+        QFETCH(int, numero);
+        QFETCH(Caractere, caractere);
+        QFETCH(PhenotypeId, look);
+        QFETCH(QString, part);
+        QCOMPARE(texte(chanceDuLook(familleNumero(numero), caractere, look)), part);
+    }
+
+    // Over the 65 536 equally likely sets of picks: the number of different-looking children,
+    // and each child's chance as the share of the picks that give exactly its looks.
+    void enfantsDifferents_data() {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<qint64>("differents");
+        QTest::newRow("famille 1") << 1 << qint64(256);
+        QTest::newRow("famille 2") << 2 << qint64(512);
+    }
+    void enfantsDifferents() {
+        QFETCH(int, numero);
+        QFETCH(qint64, differents);
+        const Famille& f = familleNumero(numero);
+        QHash<quint64, int> choixParLook;
+        QHash<quint64, Enfant> exemple;
+        for (unsigned choix = 0; choix <= 0xFFFF; ++choix) {
+            const Enfant e = enfantDesChoix(f, std::uint16_t(choix));
+            QVERIFY(e.complet());
+            ++choixParLook[cle(e)];
+            exemple.insert(cle(e), e);
+        }
+        QCOMPARE(qint64(choixParLook.size()), differents);
+        QCOMPARE(nombreDEnfantsDifferents(f), differents);
+        Fraction total{};
+        for (auto it = choixParLook.cbegin(); it != choixParLook.cend(); ++it) {
+            const Fraction chance = chanceDeLEnfant(f, exemple.value(it.key()));
+            QCOMPARE(texte(chance), texte(Fraction::reduite(it.value(), 0x10000)));
+            total = total + chance;
+        }
+        QCOMPARE(texte(total), QStringLiteral("1"));
+    }
+
+    void chanceEnMots() {
+        QCOMPARE(QString::fromStdString(enChances(chanceDeLEnfant(familleNumero(1), enfantDesChoix(familleNumero(1), 0)))),
+                 QStringLiteral("1 chance sur 256"));
+        // Family 2, every left-hand allele: Rhesus + from both parents.
+        QCOMPARE(QString::fromStdString(enChances(chanceDeLEnfant(familleNumero(2), enfantDesChoix(familleNumero(2), 0)))),
+                 QStringLiteral("3 chances sur 1024"));
+        QVERIFY(chanceDeLEnfant(familleNumero(2), Enfant{}).nulle());
+    }
+
+    // 100 000 children with a fixed seed: no look of chance 0 ever, every share within 0.01.
+    void auHasard_data() {
+        QTest::addColumn<int>("numero");
+        QTest::newRow("famille 1") << 1;
+        QTest::newRow("famille 2") << 2;
+    }
+    void auHasard() {
+        QFETCH(int, numero);
+        const Famille& f = familleNumero(numero);
+        Fratrie fratrie(f);
+        std::mt19937 hasard(20261213u + unsigned(numero));
+        fratrie.ajouterAuHasard(100000, hasard);
+        QCOMPARE(fratrie.nombreAuHasard(), 100000);
+        for (const Frere& frere : fratrie.enfants())
+            QVERIFY(frere.auHasard && !chanceDeLEnfant(f, frere.enfant).nulle());
+        int vus = 0;
+        for (Caractere c : kCaracteres)
+            for (const ChanceDuLook& l : chancesDesLooks(f, c)) {
+                vus += fratrie.observes(l.look);
+                const double part = fratrie.observes(l.look) / 100000.0;
+                QVERIFY2(std::abs(part - l.chance.valeur()) <= 0.01,
+                         qPrintable(QStringLiteral("%1: %2 for %3").arg(QString::fromStdString(nomDuLook(l.look)))
+                                        .arg(part).arg(texte(l.chance))));
+            }
+        QCOMPARE(vus, 8 * 100000); // every observed look is one of the possible ones
+    }
+
+    // A child made by hand joins the siblings only when whole, with its uncleft chin decided,
+    // and stays out of the shares; forgetting empties everything.
+    void fratrie() {
+        const Famille& f = familleNumero(1);
+        Fratrie fratrie(f);
+        Enfant main = enfantDesChoix(f, 0); // both chin alleles "nf": no rule row, uncleft chin
+        main.looks[std::size_t(Caractere::Menton)].reset();
+        Enfant incomplet = main;
+        incomplet.alleles[std::size_t(Caractere::Rhesus)][1] = nullptr;
+        fratrie.ajouterALaMain(incomplet);
+        QVERIFY(fratrie.enfants().empty());
+        fratrie.ajouterALaMain(main);
+        QCOMPARE(fratrie.enfants().size(), std::size_t(1));
+        QCOMPARE(fratrie.enfants().front().enfant.look(Caractere::Menton), PhenotypeId::MentonNonFendu);
+        QCOMPARE(fratrie.nombreAuHasard(), 0);
+        QCOMPARE(fratrie.observes(PhenotypeId::Fille), 0);
+
+        std::mt19937 hasard(7);
+        fratrie.ajouterAuHasard(10, hasard);
+        QCOMPARE(fratrie.enfants().size(), std::size_t(11));
+        QCOMPARE(fratrie.observes(PhenotypeId::Fille) + fratrie.observes(PhenotypeId::Garcon), 10);
+        const std::vector<std::string> lignes = lignesDesChances(fratrie);
+        QCOMPARE(lignes.size(), std::size_t(16));
+        QCOMPARE(QString::fromStdString(lignes[2]).section(QLatin1Char(':'), 0, 0), QStringLiteral("cheveux bruns "));
+        QVERIFY(QString::fromStdString(lignes[2]).endsWith(QStringLiteral(" sur 10, attendu 1/2")));
+
+        fratrie.oublier();
+        QVERIFY(fratrie.enfants().empty());
+        QCOMPARE(fratrie.nombreAuHasard(), 0);
+        QCOMPARE(fratrie.observes(PhenotypeId::Fille), 0);
+    }
+
+    void nomsDesLooks() {
+        QCOMPARE(QString::fromStdString(nomDuLook(PhenotypeId::Garcon)), QStringLiteral("garçon"));
+        QCOMPARE(QString::fromStdString(nomDuLook(PhenotypeId::GroupeA)), QStringLiteral("groupe sanguin A"));
+        QCOMPARE(QString::fromStdString(nomDuLook(PhenotypeId::RhesusNegatif)), QStringLiteral("groupe rhésus -"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHasard)
+#include "test_hasard.moc"
