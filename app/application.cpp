@@ -1,7 +1,11 @@
 #include "application.h"
 
+#include "backdrop.h"
+#include "pictures.h"
 #include "screenregistry.h"
 #include "windowicon.h"
+#include "zoom.h"
+#include "zoomkeys.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,6 +31,14 @@ void setUpApplication(QApplication& app) {
     // The SVG icon engine renders only the sizes the desktop asks for, when it asks; those every
     // X window asks for at once come ready-made from the build.
     QApplication::setWindowIcon(windowIcon("brassolie"));
+
+    // The zoom keys work on every window; renderings at the old size are no use once it changes.
+    Zoom& zoom = Zoom::program();
+    app.installEventFilter(new ZoomKeys(zoom, &app));
+    QObject::connect(&zoom, &Zoom::changed, &app, [] {
+        Pictures::clearCache();
+        Backdrop::clearCache();
+    });
 }
 
 int runProgram() {

@@ -30,6 +30,7 @@ public:
     }
 
     static qsizetype size() { return entries().size(); }
+    static void clear() { entries().clear(); }
 
 private:
     static QHash<Key, Value>& entries() {

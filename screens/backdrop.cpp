@@ -56,6 +56,8 @@ bool Backdrop::isPrerendered(std::string_view name, QSize logicalSize, qreal dev
 
 int Backdrop::cachedCount() { return int(Cache::size()); }
 
+void Backdrop::clearCache() { Cache::clear(); }
+
 void Backdrop::paint(QPainter& painter) const {
     painter.fillRect(QRect(QPoint(0, 0), size_), ground_);
     for (const Tile& tile : tiles_)

@@ -23,6 +23,8 @@ public:
     static bool isPrerendered(std::string_view name, QSize logicalSize, qreal devicePixelRatio);
     // How many the cache holds (for the tests).
     static int cachedCount();
+    // Lets go of every rendering, once the size they were made for is no longer shown.
+    static void clearCache();
 
     void paint(QPainter& painter) const;
     QColor ground() const { return ground_; }

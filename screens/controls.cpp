@@ -2,6 +2,8 @@
 
 #include "fonts.h"
 #include "pictures.h"
+#include "zoom.h"
+#include "zoomedgeometry.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -36,10 +38,18 @@ namespace {
 
 void placeAndName(QWidget* w, const ControlRecord& record) {
     w->setObjectName(toQString(record.name));
-    w->setGeometry(record.x, record.y, record.w, record.h);
+    zoomed::setGeometry(w, QRect(record.x, record.y, record.w, record.h));
     w->setMouseTracking(true);
     if (record.pointer == Pointer::NoDrop)
         w->setCursor(Qt::ForbiddenCursor);
+}
+
+// A frame `width` pixels thick just inside the rectangle; one pixel wide at 100 %.
+void paintFrame(QPainter& p, const QRect& r, int width, const QColor& colour) {
+    p.fillRect(r.x(), r.y(), r.width(), width, colour);
+    p.fillRect(r.x(), r.bottom() - width + 1, r.width(), width, colour);
+    p.fillRect(r.x(), r.y(), width, r.height(), colour);
+    p.fillRect(r.right() - width + 1, r.y(), width, r.height(), colour);
 }
 
 } // namespace
@@ -50,7 +60,7 @@ TextLabel::TextLabel(const ControlRecord& record, QWidget* parent)
       border_(record.border),
       align_((record.align == Align::Left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop) {
     placeAndName(this, record);
-    setFont(uiFont(record.font));
+    zoomed::setFont(this, uiFont(record.font));
     setAlignment(align_);
     setWordWrap(record.wordWrap);
     if (!record.tooltip.empty())
@@ -91,9 +101,9 @@ void TextLabel::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), back_);
     QRect inner = rect();
     if (border_) {
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        inner.adjust(1, 1, -1, -1);
+        const int line = zoomed::lineWidth();
+        paintFrame(p, rect(), line, Qt::black);
+        inner.adjust(line, line, -line, -line);
     }
     if (text().isEmpty())
         return;
@@ -173,7 +183,7 @@ ColourButton::ColourButton(const ControlRecord& record, QWidget* parent)
       hover_(record.hover == kNoColour ? base_ : toQColor(record.hover)), colour_(base_), picture_(record.picture) {
     placeAndName(this, record);
     setText(toQString(record.caption));
-    setFont(uiFont(record.font));
+    zoomed::setFont(this, uiFont(record.font));
     setFocusPolicy(Qt::StrongFocus);
     if (!record.tooltip.empty()) {
         setToolTip(toQString(record.tooltip));
@@ -198,18 +208,17 @@ void ColourButton::paintEvent(QPaintEvent*) {
     const bool down = isDown();
     const QColor light = down ? QColor(64, 64, 64) : QColor(255, 255, 255);
     const QColor dark = down ? QColor(255, 255, 255) : QColor(64, 64, 64);
-    p.setPen(Qt::black);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(light);
-    p.drawLine(1, 1, r.width() - 3, 1);
-    p.drawLine(1, 1, 1, r.height() - 3);
-    p.setPen(dark);
-    p.drawLine(1, r.height() - 2, r.width() - 2, r.height() - 2);
-    p.drawLine(r.width() - 2, 1, r.width() - 2, r.height() - 2);
+    const int line = zoomed::lineWidth();
+    const int w = r.width(), h = r.height();
+    paintFrame(p, r, line, Qt::black);
+    p.fillRect(line, line, w - 3 * line, line, light);
+    p.fillRect(line, line, line, h - 3 * line, light);
+    p.fillRect(line, h - 2 * line, w - 2 * line, line, dark);
+    p.fillRect(w - 2 * line, line, line, h - 2 * line, dark);
 
-    const int shift = down ? 1 : 0;
+    const int shift = down ? line : 0;
     if (!picture_.empty()) {
-        const QSize icon(32, 32);
+        const QSize icon = Zoom::program().map(QSize(32, 32));
         const QPixmap pm = Pictures::pixmap(picture_, icon, devicePixelRatioF());
         p.drawPixmap((r.width() - icon.width()) / 2 + shift, (r.height() - icon.height()) / 2 + shift, pm);
     }
@@ -247,7 +256,7 @@ void ColourButton::mouseMoveEvent(QMouseEvent* e) {
 FramePanel::FramePanel(const ControlRecord& record, QWidget* parent)
     : QWidget(parent), back_(toQColor(record.back)), fore_(toQColor(record.fore)) {
     placeAndName(this, record);
-    setFont(uiFont(record.font));
+    zoomed::setFont(this, uiFont(record.font));
     setAccessibleName(toQString(record.caption));
     setWindowTitle(accessibleName());
 }
@@ -258,14 +267,14 @@ void FramePanel::paintEvent(QPaintEvent*) {
     const QFontMetrics fm(font());
     const int lineY = fm.height() / 2;
     // Etched frame line, interrupted where the caption sits.
-    const QRect frame = rect().adjusted(0, lineY, -2, -2);
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(frame);
-    p.setPen(Qt::white);
-    p.drawRect(frame.translated(1, 1));
+    const int line = zoomed::lineWidth();
+    const QRect frame = rect().adjusted(0, lineY, -line, -line);
+    paintFrame(p, frame, line, QColor(128, 128, 128));
+    paintFrame(p, frame.translated(line, line), line, Qt::white);
     const QString caption = accessibleName();
     const int captionWidth = fm.horizontalAdvance(caption);
-    const QRect captionRect(8, 0, captionWidth + 4, fm.height());
+    const Zoom& zoom = Zoom::program();
+    const QRect captionRect(zoom.map(8), 0, captionWidth + zoom.map(4), fm.height());
     p.fillRect(captionRect, back_);
     p.setPen(fore_);
     p.setFont(font());
@@ -285,8 +294,7 @@ RectOutline::RectOutline(QWidget* parent) : QWidget(parent) {
 
 void RectOutline::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintFrame(p, rect(), zoomed::lineWidth(), Qt::black);
 }
 
 // ---------------------------------------------------------------------------------------------

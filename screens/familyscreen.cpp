@@ -5,6 +5,7 @@
 #include "layoutcheck.h"
 #include "resolution.h"
 #include "siblingswindow.h"
+#include "zoomedgeometry.h"
 
 #include <QShowEvent>
 
@@ -163,7 +164,7 @@ void FamilyScreen::choose(Parent p, Caractere c, const AlleleSurBarre& choice) {
 
     if (const std::string_view token = tokenFor(*famille_, choice.etiquette); !token.empty()) {
         const Cell cell = childCell(c, p);
-        control(token)->move(cell.x, cell.y);
+        zoomed::move(control(token), QPoint(cell.x, cell.y));
     }
     resolve(c);
     // The child is whole once both parents have given every allele: it joins its siblings.
@@ -249,12 +250,12 @@ void FamilyScreen::openRecap() {
 
 void FamilyScreen::shortenRecap() {
     QWidget* panel = control(kRecapPanel);
-    panel->resize(panel->width(), kPanelShortHeight);
+    zoomed::resize(panel, QSize(zoomed::geometry(panel).width(), kPanelShortHeight));
 }
 
 void FamilyScreen::lengthenRecap() {
     QWidget* panel = control(kRecapPanel);
-    panel->resize(panel->width(), kPanelFullHeight);
+    zoomed::resize(panel, QSize(zoomed::geometry(panel).width(), kPanelFullHeight));
 }
 
 void FamilyScreen::closeRecap() {

@@ -46,4 +46,6 @@ QPixmap Pictures::pixmap(std::string_view name, QSize logicalSize, qreal deviceP
 
 int Pictures::cachedCount() { return int(Cache::size()); }
 
+void Pictures::clearCache() { Cache::clear(); }
+
 } // namespace brassolie

@@ -2,6 +2,8 @@
 
 #include "backdrop.h"
 #include "controls.h"
+#include "zoom.h"
+#include "zoomedgeometry.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -13,6 +15,7 @@ ScreenWindow::ScreenWindow(std::string_view title, std::string_view background) 
     setWindowTitle(toQString(title));
     setMouseTracking(true);
     resize(312, 213);
+    zoomed::follow(this);
 }
 
 void ScreenWindow::retire() {
@@ -22,13 +25,13 @@ void ScreenWindow::retire() {
 }
 
 void ScreenWindow::prepareBackground() const {
-    Backdrop::of(background_, QSize(800, 600), devicePixelRatioF());
+    Backdrop::of(background_, Zoom::program().map(Zoom::kLayout), devicePixelRatioF());
 }
 
 void ScreenWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
-    Backdrop::of(background_, QSize(800, 600), devicePixelRatioF()).paint(p);
+    Backdrop::of(background_, Zoom::program().map(Zoom::kLayout), devicePixelRatioF()).paint(p);
 }
 
 void ScreenWindow::mouseMoveEvent(QMouseEvent* e) {

@@ -7,8 +7,8 @@
 
 namespace brassolie {
 
-// A top-level screen: its background picture unscaled at the top-left corner, the standard
-// dialog colour beyond; a mouse move over the bare surface is reported.
+// A top-level screen: its background picture at the top-left corner, at the program's zoom like
+// every control, the standard dialog colour beyond; a mouse move over the bare surface is reported.
 class ScreenWindow : public QWidget {
     Q_OBJECT
 public:
