@@ -66,6 +66,11 @@ QT_QPA_PLATFORM=offscreen "$bin/bench_screens" --samples "$tmp/screens.tsv" \
     --benchmark_repetitions="$samples" --benchmark_color=false >"$tmp/screens.log" 2>&1 ||
     { cat "$tmp/screens.log" >&2; exit 1; }
 sed -E 's#/iterations:1/manual_time##; s#/famille:#/#' "$tmp/screens.tsv" >>"$raw"
+echo "Zoom changes: $samples samples per family (offscreen, 1920 x 1080 screen)" >&2
+QT_QPA_PLATFORM=offscreen "$bin/bench_screens" --zoom --samples "$tmp/zoom.tsv" \
+    --benchmark_repetitions="$samples" --benchmark_color=false >"$tmp/zoom.log" 2>&1 ||
+    { cat "$tmp/zoom.log" >&2; exit 1; }
+sed -E 's#/iterations:1/manual_time##; s#/famille:#/#' "$tmp/zoom.tsv" >>"$raw"
 
 # name key -> n median q1 q3 min max (quantiles by linear interpolation)
 sort -t"$(printf '\t')" -k1,1 -k3,3 -k4,4g "$raw" | awk -F'\t' '
@@ -141,6 +146,10 @@ m=$(med siblings open10000_ms)
 echo "| Siblings window: opening it over 10 000 children (offscreen) | $(cell siblings open10000_ms 1 2 ms) | — | ≤ 30 ms | $(verdict "$(le "$m" 30)") |"
 m=$(med siblings growth10000_kb)
 echo "| Siblings window: resident memory growth from none to 10 000 children | $(cell siblings growth10000_kb 1024 2 MB) | — | ≤ 5 MB | $(verdict "$(le "$m" 5120)") |"
+for f in 1 2; do
+    m=$(med "ZoomChange/$f" ms)
+    echo "| Zoom change between 150 % and 175 % (Ctrl+- / Ctrl++), family $f with a child half built (offscreen): key handled; screen repainted | $(cell "ZoomChange/$f" handled_ms 1 2 ms); $(cell "ZoomChange/$f" ms 1 2 ms) | — | median ≤ 50 ms | $(verdict "$(le "$m" 50)") |"
+done
 echo "| Peak resident memory (VmHWM), start screen painted | $(cell start hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 10 MB | $(delta_mb "$hwm_start" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_start%.*} - ${hwm_floor%.*} ))" 10240)") |"
 echo "| Peak resident memory (VmHWM), whole session (both families, four children, recap) | $(cell session1 hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 10 MB | $(delta_mb "$hwm_session" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_session%.*} - ${hwm_floor%.*} ))" 10240)") |"
 echo

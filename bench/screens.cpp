@@ -1,13 +1,18 @@
 // The screens in one process, on Qt's offscreen platform, with every picture already in the
 // cache: opening a family screen from the start screen, reopening it through Command2, and
-// single clicks of a pupil, from the click to the changed controls painted.
-//   bench_screens [--samples FILE] [Google Benchmark options]
+// single clicks of a pupil, from the click to the changed controls painted. With --zoom, on a
+// 1920 x 1080 screen instead, only the zoom changes.
+//   bench_screens [--zoom] [--samples FILE] [Google Benchmark options]
 // Every sample is one opening or one click, timed by hand (setup in between is not timed).
 // FILE receives every sample, one line "name<TAB>sample<TAB>key<TAB>value" (milliseconds).
 #include "application.h"
 #include "driver.h"
+#include "zoom.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -111,6 +116,37 @@ void ClickAllele(benchmark::State& state) {
     }
 }
 
+// Ctrl+- and Ctrl++ in turn on a family screen at the whiteboard's 175 %, with a child half
+// built (the sex and three characters decided, a pair open): from the key to the screen
+// repainted at 150 % or 175 %, every picture rendered again from its SVG at the new size.
+void ZoomChange(benchmark::State& state) {
+    const int famille = int(state.range(0));
+    const Famille& fam = brassolie::famille(famille);
+    Zoom::program().setPercent(175);
+    QWidget* w = session->fresh(famille);
+    session->decideSex(famille);
+    for (Caractere c : {Caractere::Cheveux, Caractere::Yeux, Caractere::Nez}) {
+        for (Parent p : kParents) {
+            session->tap(w, fam.genotype(p, c).acces);
+            session->tap(w, fam.genotype(p, c).gauche.etiquette);
+        }
+    }
+    session->tap(w, fam.genotype(Parent::Mere, Caractere::Levres).acces);
+    bench::require(Zoom::program().percent() == 175, "the screen holds 175 %");
+    bool out = true;
+    for (auto _ : state) {
+        QKeyEvent key(QEvent::KeyPress, out ? Qt::Key_Minus : Qt::Key_Plus, Qt::ControlModifier);
+        const std::int64_t t0 = bench::nowNs();
+        QApplication::sendEvent(w->windowHandle(), &key);
+        const double handled = bench::msSince(t0);
+        bench::require(bench::waitRepainted(), "the zoom repainted the screen");
+        report(state, ClickTimes{handled, bench::msSince(t0)});
+        out = !out;
+    }
+    Zoom::program().reset();
+    bench::waitIdle();
+}
+
 // The same on a bare window, for the floor: a maximized label window opened and painted, and a
 // push button that swaps a label's text.
 void FloorOpenWindow(benchmark::State& state) {
@@ -188,7 +224,11 @@ benchmark::internal::Benchmark* timedByHand(benchmark::internal::Benchmark* b) {
         ->ComputeStatistics("max", statMax);
 }
 
-void registerAll() {
+void registerAll(bool zoomOnly) {
+    if (zoomOnly) {
+        timedByHand(benchmark::RegisterBenchmark("ZoomChange", ZoomChange)->ArgName("famille")->DenseRange(1, 2));
+        return;
+    }
     timedByHand(benchmark::RegisterBenchmark("FloorOpenWindow", FloorOpenWindow));
     timedByHand(benchmark::RegisterBenchmark("FloorClick", FloorClick));
     using Fn = void (*)(benchmark::State&);
@@ -212,7 +252,12 @@ int main(int argc, char* argv[]) {
     std::vector<char*> args{argv[0]};
     std::unique_ptr<std::ofstream> samples;
     bool repetitionsGiven = false;
+    bool zoomOnly = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--zoom") {
+            zoomOnly = true;
+            continue;
+        }
         if (std::string(argv[i]) == "--samples" && i + 1 < argc) {
             samples = std::make_unique<std::ofstream>(argv[++i]);
             continue;
@@ -225,6 +270,17 @@ int main(int argc, char* argv[]) {
         args.push_back(defaultRepetitions.data());
     int benchArgc = int(args.size());
 
+    // The zoom needs a screen that holds 175 %: the whiteboard's.
+    QTemporaryDir screenDir;
+    if (zoomOnly) {
+        const QString path = screenDir.filePath(QStringLiteral("screen.json"));
+        QFile file(path);
+        bench::require(file.open(QIODevice::WriteOnly), "screen configuration written");
+        file.write(R"({"screens": [{"name": "whiteboard", "x": 0, "y": 0, "width": 1920, "height": 1080,
+            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toUtf8());
+    }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     setUpApplication(app);
@@ -233,6 +289,8 @@ int main(int argc, char* argv[]) {
     // Every picture the benchmarks show is rendered once before: these are the warm figures.
     for (int famille : kFamilles) {
         s.open(famille);
+        if (zoomOnly)
+            continue;
         s.playChild(famille, false);
         s.playChild(famille, true);
     }
@@ -240,7 +298,7 @@ int main(int argc, char* argv[]) {
     benchmark::Initialize(&benchArgc, args.data());
     if (benchmark::ReportUnrecognizedArguments(benchArgc, args.data()))
         return 2;
-    registerAll();
+    registerAll(zoomOnly);
     Reporter reporter(samples.get());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

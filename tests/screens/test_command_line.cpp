@@ -1,0 +1,106 @@
+// The program's options: what each one gives, and what the program itself prints and returns
+// when it stops without opening a window.
+#include "commandline.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace brassolie;
+using Action = CommandLine::Action;
+Q_DECLARE_METATYPE(brassolie::CommandLine::Action)
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<QString>("message"); // a part of it
+        QTest::newRow("none") << QStringList{} << Action::Run << 100 << false << "";
+        QTest::newRow("--zoom=150") << QStringList{"--zoom=150"} << Action::Run << 150 << false << "";
+        QTest::newRow("--zoom=300%") << QStringList{"--zoom=300%"} << Action::Run << 300 << false << "";
+        QTest::newRow("--zoom 125") << QStringList{"--zoom", "125"} << Action::Run << 125 << false << "";
+        QTest::newRow("--zoom=fit") << QStringList{"--zoom=fit"} << Action::Run << 100 << true << "";
+        QTest::newRow("the last zoom wins") << QStringList{"--zoom=fit", "--zoom=200"} << Action::Run << 200 << false << "";
+        QTest::newRow("--help") << QStringList{"--help"} << Action::Help << 100 << false << "--zoom=fit";
+        QTest::newRow("-h after a zoom") << QStringList{"--zoom=125", "-h"} << Action::Help << 100 << false << "Options :";
+        QTest::newRow("--version") << QStringList{"--version"} << Action::Version << 100 << false << "brassolie 1.";
+        QTest::newRow("-v") << QStringList{"-v"} << Action::Version << 100 << false << "brassolie 1.";
+        QTest::newRow("not a step") << QStringList{"--zoom=130"} << Action::Error << 100 << false << "zoom impossible « 130 »";
+        QTest::newRow("not a number") << QStringList{"--zoom=grand"} << Action::Error << 100 << false << "« grand »";
+        QTest::newRow("signed") << QStringList{"--zoom=+150"} << Action::Error << 100 << false << "« +150 »";
+        QTest::newRow("empty") << QStringList{"--zoom="} << Action::Error << 100 << false << "--zoom attend une valeur";
+        QTest::newRow("missing") << QStringList{"--zoom"} << Action::Error << 100 << false << "--zoom attend une valeur";
+        QTest::newRow("unknown option") << QStringList{"--plein-ecran"} << Action::Error << 100 << false << "option inconnue « --plein-ecran »";
+        QTest::newRow("error before help") << QStringList{"--x", "--help"} << Action::Error << 100 << false << "« --x »";
+        QTest::newRow("an argument") << QStringList{"fichier.txt"} << Action::Error << 100 << false << "argument inattendu";
+        QTest::newRow("after --") << QStringList{"--", "--help"} << Action::Error << 100 << false << "argument inattendu « --help »";
+    }
+    void parse() {
+        QFETCH(QStringList, arguments);
+        QFETCH(Action, action);
+        QFETCH(int, percent);
+        QFETCH(bool, fit);
+        QFETCH(QString, message);
+        const CommandLine line = parseCommandLine(arguments);
+        QCOMPARE(line.action, action);
+        QCOMPARE(line.exitCode(), action == Action::Error ? 2 : 0);
+        if (action == Action::Run) {
+            QCOMPARE(line.zoomPercent, percent);
+            QCOMPARE(line.zoomFit, fit);
+        }
+        QVERIFY2(line.message.contains(message), qPrintable(line.message));
+        // An error is one line.
+        if (action == Action::Error)
+            QCOMPARE(line.message.count(QLatin1Char('\n')), 1);
+    }
+
+    // The program itself, with no display at all: had it tried to open a window, Qt would abort.
+    void programStopsBeforeAnyWindow_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Utilisation : brassolie" << "";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "brassolie " BRASSOLIE_VERSION "\n" << "";
+        QTest::newRow("bad zoom") << QStringList{"--zoom=99"} << 2 << ""
+                                  << "brassolie : zoom impossible « 99 » : choisir 100, 125, 150, 175, 200, 250, 300 ou fit.\n";
+        QTest::newRow("unknown option") << QStringList{"--verbose"} << 2 << ""
+                                        << "brassolie : option inconnue « --verbose ». Voir « brassolie --help ».\n";
+    }
+    void programStopsBeforeAnyWindow() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(BRASSOLIE_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(10000));
+        const QString gotOut = QString::fromUtf8(program.readAllStandardOutput());
+        const QString gotErr = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(gotErr));
+        QCOMPARE(program.exitCode(), exitCode);
+        if (err.isEmpty()) {
+            QVERIFY2(gotOut.startsWith(out), qPrintable(gotOut));
+            QCOMPARE(gotErr, QString());
+        } else {
+            QCOMPARE(gotErr, err);
+            QCOMPARE(gotOut, QString());
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    TestCommandLine t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_command_line.moc"
