@@ -31,6 +31,11 @@ appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 [ "$(desktop_value Terminal "$entry")" = false ] || fail "Terminal is not false"
 [ "$(desktop_value Icon "$entry")" = "$APP_ID" ] || fail "Icon '$(desktop_value Icon "$entry")' is not the installed icon $APP_ID"
 [[ ";$(desktop_value Categories "$entry")" == *";Education;"* ]] || fail "not in the Education menu"
+# The teacher's second way in: the whiteboard, every window fitted to the screen.
+[[ ";$(desktop_value Actions "$entry")" == *";tableau-interactif;"* ]] || fail "no whiteboard action"
+action=$(awk '/^\[/ { group = $0; next } group == "[Desktop Action tableau-interactif]"' "$entry")
+grep -qx 'Name=Tableau interactif' <<<"$action" && grep -qx 'Exec=brassolie --zoom=fit' <<<"$action" \
+    || fail "the whiteboard action: $action"
 
 # The metainfo's launchable is this entry, and its newest release is the version being built.
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" \
