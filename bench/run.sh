@@ -148,7 +148,7 @@ m=$(med siblings growth10000_kb)
 echo "| Siblings window: resident memory growth from none to 10 000 children | $(cell siblings growth10000_kb 1024 2 MB) | — | ≤ 5 MB | $(verdict "$(le "$m" 5120)") |"
 for f in 1 2; do
     m=$(med "ZoomChange/$f" ms)
-    echo "| Zoom change between 150 % and 175 % (Ctrl+- / Ctrl++), family $f with a child half built (offscreen): key handled; screen repainted | $(cell "ZoomChange/$f" handled_ms 1 2 ms); $(cell "ZoomChange/$f" ms 1 2 ms) | — | median ≤ 50 ms | $(verdict "$(le "$m" 50)") |"
+    echo "| Zoom change between 150 % and 175 % (Ctrl+- / Ctrl++), family $f with a child half built (offscreen): key handled; screen repainted; processor time | $(cell "ZoomChange/$f" handled_ms 1 2 ms); $(cell "ZoomChange/$f" ms 1 2 ms); $(cell "ZoomChange/$f" cpu_ms 1 2 ms) | — | median ≤ 50 ms | $(verdict "$(le "$m" 50)") |"
 done
 echo "| Peak resident memory (VmHWM), start screen painted | $(cell start hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 10 MB | $(delta_mb "$hwm_start" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_start%.*} - ${hwm_floor%.*} ))" 10240)") |"
 echo "| Peak resident memory (VmHWM), whole session (both families, four children, recap) | $(cell session1 hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 10 MB | $(delta_mb "$hwm_session" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_session%.*} - ${hwm_floor%.*} ))" 10240)") |"

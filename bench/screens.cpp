@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -116,6 +117,13 @@ void ClickAllele(benchmark::State& state) {
     }
 }
 
+// Processor time of every thread of this process so far, in milliseconds.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Ctrl+- and Ctrl++ in turn on a family screen at the whiteboard's 175 %, with a child half
 // built (the sex and three characters decided, a pair open): from the key to the screen
 // repainted at 150 % or 175 %, every picture rendered again from its SVG at the new size.
@@ -136,11 +144,14 @@ void ZoomChange(benchmark::State& state) {
     bool out = true;
     for (auto _ : state) {
         QKeyEvent key(QEvent::KeyPress, out ? Qt::Key_Minus : Qt::Key_Plus, Qt::ControlModifier);
+        const double cpu0 = processCpuMs();
         const std::int64_t t0 = bench::nowNs();
         QApplication::sendEvent(w->windowHandle(), &key);
         const double handled = bench::msSince(t0);
         bench::require(bench::waitRepainted(), "the zoom repainted the screen");
         report(state, ClickTimes{handled, bench::msSince(t0)});
+        // On a busy machine the wall time waits for the processor; this is the work itself.
+        state.counters["cpu_ms"] = processCpuMs() - cpu0;
         out = !out;
     }
     Zoom::program().reset();
