@@ -129,7 +129,7 @@ double processCpuMs() {
 // repainted at 150 % or 175 %, every picture rendered again from its SVG at the new size.
 void ZoomChange(benchmark::State& state) {
     const int famille = int(state.range(0));
-    const Famille& fam = brassolie::famille(famille);
+    const Famille& fam = brassolie::familleNumero(famille);
     Zoom::program().setPercent(175);
     QWidget* w = session->fresh(famille);
     session->decideSex(famille);

@@ -90,10 +90,10 @@ private slots:
         QCOMPARE(f.get("CmdFin")->geometry(), stop);
         verifyIconSharp(f.get("CmdFin"), "icone-stop", QSize(icon, icon));
         // The background is rendered at the layout's zoomed size: ground colour up to its edge.
-        const QImage window = f.window()->grab().toImage();
         const int edge = Zoom::program().map(800);
-        QCOMPARE(window.pixelColor(edge - 1, 5), QColor(0x99C2F6));
-        QCOMPARE(window.pixelColor(edge + 1, 5), f.window()->palette().color(QPalette::Window));
+        const QImage window = f.window()->grab(QRect(edge - 2, 4, 4, 2)).toImage();
+        QCOMPARE(window.pixelColor(1, 1), QColor(0x99C2F6));
+        QCOMPARE(window.pixelColor(3, 1), f.window()->palette().color(QPalette::Window));
     }
 
     // Clicks at the zoomed places make the child; going through every step and back to 100 %
@@ -102,7 +102,7 @@ private slots:
         FamilyFixture f(2);
         f.sex("ChrX1", "ChrX3");
         f.pick(Caractere::Cheveux, "AllBr", "AllChxBl3"); // rx from the mother, Br from the father
-        f.clickOn(brassolie::famille(2).genotype(Parent::Mere, Caractere::Yeux).acces); // a pair left open
+        f.clickOn(brassolie::familleNumero(2).genotype(Parent::Mere, Caractere::Yeux).acces); // a pair left open
         f.clickOn("CmdRecap");
         f.clickOn("CmdVoir");
         const auto before = stateOf(f);
