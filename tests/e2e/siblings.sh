@@ -6,7 +6,6 @@ set -euo pipefail
 . "$(dirname "$0")/xdriver.sh"
 require_display
 start_program "$1"
-trap 'kill $program_pid 2>/dev/null || true' EXIT
 
 # A burst: the pointer on a point of the window, then quick clicks.
 burst() {
@@ -17,7 +16,7 @@ burst() {
 }
 # Brings a window in front: the siblings window and its family screen overlap.
 front() { xdotool windowactivate --sync "$1" 2>/dev/null || true; sleep 0.2; }
-alive() { kill -0 "$program_pid" 2>/dev/null || fail "the program stopped: $(cat "${TMPDIR:-/tmp}/brassolie-e2e.log")"; }
+alive() { program_running || fail "the program stopped"; }
 
 # Where the chance buttons are, in the window's client area.
 one=(73 47); ten=(210 47); hundred=(354 47)
@@ -63,7 +62,7 @@ open_with_children "$fam2" 740 "Fratrie — Famille 2"
 burst "$sib" "${one[@]}" 8
 # Its family screen's close box: the window goes with it, and with the last screen the program.
 xdotool windowactivate --sync "$fam2" key --clearmodifiers alt+F4
-wait_exit || fail "the program ended with an error: $(cat "${TMPDIR:-/tmp}/brassolie-e2e.log")"
+wait_exit || fail "the program ended with an error"
 [ -z "$(visible_titles)" ] || fail "windows remain: $(visible_titles)"
 
 # Again, and stop the program from the family screen while the window is busy.
@@ -76,6 +75,6 @@ sib=$(wait_window "Fratrie — Famille 1")
 burst "$sib" "${hundred[@]}" 5
 front "$fam1"
 burst "$fam1" 768 216 3                              # CmdFin, three times quickly
-wait_exit || fail "the program ended with an error: $(cat "${TMPDIR:-/tmp}/brassolie-e2e.log")"
+wait_exit || fail "the program ended with an error"
 [ -z "$(visible_titles)" ] || fail "windows remain: $(visible_titles)"
 echo "PASS: siblings"

@@ -45,8 +45,9 @@ finish_run() {
     rm -rf "$run_dir"
 }
 
+# Starts the program in the background; a second start in the same run reuses the run's folder.
 start_program() {
-    run_dir=$(mktemp -d)
+    [ -n "$run_dir" ] || run_dir=$(mktemp -d)
     trap finish_run EXIT
     "$@" >"$run_dir/program.log" 2>&1 &
     program_pid=$!
@@ -77,17 +78,18 @@ geometry_of() {
         /^ *Width:/{w=$2} /^ *Height:/{h=$2} END{if (w) print x, y, w, h; else exit 1}'
 }
 
-# Maximised and drawn: at least the 800 x 600 of a screen, and its pictures on it.
+# At its working size (a screen is 312 x 213 until it is maximised) and drawn: a bare
+# window has one colour, a drawn one its pictures and antialiased captions.
 painted() {
     local x y w h colours
     read -r x y w h < <(geometry_of "$1") || return 1
-    [ "$w" -ge 800 ] && [ "$h" -ge 600 ] || return 1
+    [ "$w" -ge 640 ] && [ "$h" -ge 480 ] || return 1
     colours=$(import -silent -window "$1" -format '%k' info: 2>/dev/null) || return 1
-    [ "${colours:-0}" -ge 500 ]
+    [ "${colours:-0}" -ge 50 ]
 }
 
 # Waits until a visible window with exactly this title (and, when given, another id than
-# SKIP: a screen opened afresh) is maximised and painted; prints its id.
+# SKIP: a screen opened afresh) is at its working size and painted; prints its id.
 wait_window() {
     local title=$1 skip=${2:-} id
     id=$(poll window_titled "$title" "$skip") || fail "no window titled '$title'"
