@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A private X display for the end-to-end tests and the benchmarks: Xvfb (1024 x 768, 24 bits)
-# on a free display number, with openbox as the window manager. Needs xvfb, openbox, x11-utils.
+# A private X display for the end-to-end tests and the benchmarks: Xvfb (1024 x 768, 24 bits,
+# or BRASSOLIE_XSERVER_SCREEN) on a free display number, with openbox as the window manager.
+# Needs xvfb, openbox, x11-utils.
 #   scripts/xserver.sh COMMAND [ARG...]   runs COMMAND on the display, then stops both servers
 # or, from a script:
 #   . scripts/xserver.sh; trap xserver_stop EXIT; xserver_start    (exports DISPLAY)
@@ -42,7 +43,7 @@ xserver_has_wm() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "w
 xserver_start() {
     xserver_dir=$(mktemp -d)
     # Xvfb picks a free display number and writes it to fd 3 once it accepts connections.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xserver_dir/display" >"$xserver_dir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${BRASSOLIE_XSERVER_SCREEN:-1024x768x24}" -nolisten tcp 3>"$xserver_dir/display" >"$xserver_dir/xvfb.log" 2>&1 &
     xserver_pids+=($!)
     xserver_poll test -s "$xserver_dir/display" || { xserver_failed "Xvfb did not start"; return 1; }
     DISPLAY=":$(head -n1 "$xserver_dir/display")"
