@@ -102,6 +102,10 @@ void OddsChart::paintEvent(QPaintEvent*) {
         }
         y += line / 3;
     }
+    if (hasFocus()) {
+        p.setPen(QPen(kInk, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void OddsChart::mouseMoveEvent(QMouseEvent* e) { e->accept(); }

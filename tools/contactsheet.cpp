@@ -6,6 +6,7 @@
 //   enfants-familleN-<kid>-<hair>.png      one sheet per family, child and hair colour: all outcomes
 //   ecran-familleN-<kid>.png               a whole family screen with one finished child
 // Every place and size comes from the screens' layout tables.
+#include "childportrait.h"
 #include "controlrecord.h"
 #include "pictures.h"
 
@@ -90,76 +91,41 @@ std::vector<Outcome> allOutcomes() {
 
 struct Child {
     bool girl;
-    std::string_view face;   // PctFille or PctGarcon
-    std::string_view holder; // "" = the plain white-haired face, else the hair holder it takes the picture of
-    QString hairName;        // for file names
+    std::optional<PhenotypeId> hair; // none: the plain white-haired face
+    QString hairName;                // for file names
 };
 
-// The part pictures shown for an outcome, by control name.
-std::vector<std::string_view> shownParts(const Child& child, const Outcome& o) {
-    if (child.girl) {
-        std::vector<std::string_view> parts{o.blueEyes ? "PctYokYxBlG" : "PctYokYxMarG",
-                                            o.blueEyes ? "PctYokYxBlD" : "PctYokYxMarD",
-                                            o.longNose ? "PctYokLgNez" : "PctYokPtNez",
-                                            o.thickLips ? "PctYokLvEp" : "PctYokLvMin"};
-        if (o.cleftChin)
-            parts.push_back("PctYokMentFend");
-        return parts;
-    }
-    std::vector<std::string_view> parts{o.blueEyes ? "PctTintYxBl" : "PctTintYxMar",
-                                        o.longNose ? "PctTintLgNez" : "PctTintPtNez",
-                                        o.thickLips ? "PctTintLvEp" : "PctTintLvMin"};
-    if (o.cleftChin)
-        parts.push_back("PctTintMentFend");
-    return parts;
+// The child as the model records it, for the portrait composer: the same pictures, places and
+// rules as the family screen.
+Enfant enfantOf(const Child& child, const Outcome& o) {
+    using enum PhenotypeId;
+    Enfant e;
+    auto set = [&e](Caractere c, PhenotypeId look) { e.looks[static_cast<std::size_t>(c)] = look; };
+    set(Caractere::Sexe, child.girl ? Fille : Garcon);
+    if (child.hair)
+        set(Caractere::Cheveux, *child.hair);
+    set(Caractere::Yeux, o.blueEyes ? YeuxBleus : YeuxMarron);
+    set(Caractere::Nez, o.longNose ? NezLong : NezPetit);
+    set(Caractere::Levres, o.thickLips ? LevresEpaisses : LevresMinces);
+    set(Caractere::Menton, o.cleftChin ? MentonFendu : MentonNonFendu);
+    return e;
 }
 
-bool isChildOf(const ScreenLayout& layout, const ControlRecord& c, std::string_view ancestor) {
-    for (std::string_view parent = c.container; !parent.empty(); parent = control(layout, parent).container)
-        if (parent == ancestor)
-            return true;
-    return false;
+// Paints the screen's background, then the child's portrait where the screen shows it.
+void paintScreen(QPainter& p, const Famille& famille, const Child& child, const Outcome& o, qreal ratio) {
+    p.drawPixmap(QPoint(0, 0), Pictures::pixmap(familyLayout(famille).background, QSize(800, 600), ratio));
+    const Enfant enfant = enfantOf(child, o);
+    paintChildPortrait(p, childFaceRect(famille, enfant), famille, enfant);
 }
 
-// Paints the screen's background, the child's face and its shown parts, in the screen's stacking
-// order: a control listed later lies above an earlier one, and a container's children lie above it
-// but below every later control of the window.
-void paintScreen(QPainter& p, const ScreenLayout& layout, const Child& child, const Outcome& o, qreal ratio) {
-    p.drawPixmap(QPoint(0, 0), Pictures::pixmap(layout.background, QSize(800, 600), ratio));
-    const std::vector<std::string_view> parts = shownParts(child, o);
-    auto shown = [&](std::string_view name) {
-        if (name == child.face)
-            return true;
-        for (std::string_view part : parts)
-            if (part == name)
-                return true;
-        return false;
-    };
-    auto paint = [&](const ControlRecord& c) {
-        std::string_view picture = c.picture;
-        if (c.name == child.face && !child.holder.empty())
-            picture = control(layout, child.holder).picture;
-        const QRect r = windowRect(layout, c);
-        p.drawPixmap(r.topLeft(), Pictures::pixmap(picture, r.size(), ratio));
-    };
-    for (const ControlRecord& c : layout.controls) {
-        if (c.kind != ControlKind::Picture || !c.container.empty() || !shown(c.name))
-            continue;
-        paint(c);
-        for (const ControlRecord& inner : layout.controls)
-            if (inner.kind == ControlKind::Picture && isChildOf(layout, inner, c.name) && shown(inner.name))
-                paint(inner);
-    }
-}
-
-QImage composeChild(const ScreenLayout& layout, const Child& child, const Outcome& o, qreal ratio, QRect* area) {
+QImage composeChild(const Famille& famille, const Child& child, const Outcome& o, qreal ratio, QRect* area) {
     QImage screen = canvas(QSize(800, 600), ratio, kGround);
     {
         QPainter p(&screen);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        paintScreen(p, layout, child, o, ratio);
+        paintScreen(p, famille, child, o, ratio);
     }
-    const QRect face = windowRect(layout, control(layout, child.face)).adjusted(-8, -8, 8, 8) & QRect(0, 0, 800, 600);
+    const QRect face = childFaceRect(famille, enfantOf(child, o)).adjusted(-8, -8, 8, 8) & QRect(0, 0, 800, 600);
     if (area)
         *area = face;
     QImage cut = screen.copy(QRect(face.topLeft() * ratio, face.size() * ratio));
@@ -171,13 +137,12 @@ std::vector<Child> childrenOf(int famille) {
     // Family 1 has brown and blond hair, family 2 brown and red; the plain face comes first.
     std::vector<Child> kids;
     for (bool girl : {true, false}) {
-        const char* face = girl ? "PctFille" : "PctGarcon";
-        kids.push_back({girl, face, "", QStringLiteral("blancs")});
-        kids.push_back({girl, face, girl ? "PctYokBr" : "PctTintBr", QStringLiteral("bruns")});
+        kids.push_back({girl, std::nullopt, QStringLiteral("blancs")});
+        kids.push_back({girl, PhenotypeId::CheveuxBruns, QStringLiteral("bruns")});
         if (famille == 1)
-            kids.push_back({girl, face, girl ? "PctYokBl" : "PctTintBl", QStringLiteral("blonds")});
+            kids.push_back({girl, PhenotypeId::CheveuxBlonds, QStringLiteral("blonds")});
         else
-            kids.push_back({girl, face, girl ? "PctYokRx" : "PctTintRx", QStringLiteral("roux")});
+            kids.push_back({girl, PhenotypeId::CheveuxRoux, QStringLiteral("roux")});
     }
     return kids;
 }
@@ -258,7 +223,7 @@ int writeZones(const QString& out, int famille, qreal ratio) {
 }
 
 int writeChildren(const QString& out, int famille, qreal ratio) {
-    const ScreenLayout& layout = familyLayout(familleNumero(famille));
+    const Famille& fam = familleNumero(famille);
     int written = 0;
     const std::vector<Outcome> outcomes = allOutcomes();
     for (const Child& child : childrenOf(famille)) {
@@ -266,7 +231,7 @@ int writeChildren(const QString& out, int famille, qreal ratio) {
         std::vector<QImage> cells;
         QRect area;
         for (const Outcome& o : outcomes) {
-            QImage cell = composeChild(layout, child, o, ratio, &area);
+            QImage cell = composeChild(fam, child, o, ratio, &area);
             written += save(cell, out + QStringLiteral("/enfants/famille%1/%2-%3_%4.png")
                                         .arg(famille).arg(kid, child.hairName, o.fileName()));
             cells.push_back(std::move(cell));
@@ -297,7 +262,7 @@ int writeChildren(const QString& out, int famille, qreal ratio) {
         QImage screen = canvas(QSize(800, 600), ratio, kGround);
         {
             QPainter p(&screen);
-            paintScreen(p, layout, child, o, ratio);
+            paintScreen(p, fam, child, o, ratio);
         }
         written += save(screen, out + QStringLiteral("/ecran-famille%1-%2.png").arg(famille).arg(girl ? "fille" : "garcon"));
     }
