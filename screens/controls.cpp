@@ -3,7 +3,6 @@
 #include "fonts.h"
 #include "pictures.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -91,14 +90,6 @@ QSize layoutCaption(QTextLayout& layout, int width, bool wordWrap, Qt::Alignment
 QSize TextLabel::captionSize(const QFont& font, int width, bool wordWrap, const QString& text) {
     QTextLayout layout(text, font);
     return layoutCaption(layout, width, wordWrap, Qt::AlignHCenter);
-}
-
-void TextLabel::setCaption(const QString& text) {
-    if (text == this->text())
-        return;
-    setText(text);
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void TextLabel::paintEvent(QPaintEvent*) {

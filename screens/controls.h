@@ -31,8 +31,6 @@ public:
     // The room a caption takes when laid out as a label of this width draws it: whole lines
     // at the font's integer line spacing, wrapped at word boundaries when asked.
     static QSize captionSize(const QFont& font, int width, bool wordWrap, const QString& text);
-    // A new caption, told to assistive technology as the label's new name.
-    void setCaption(const QString& text);
 signals:
     void clicked();
 protected:

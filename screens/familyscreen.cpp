@@ -168,7 +168,7 @@ void FamilyScreen::setShown(std::string_view name, bool shown) const {
 
 void FamilyScreen::setConsignes(std::string_view text) const {
     if (auto* label = qobject_cast<TextLabel*>(control(kConsignes)))
-        label->setCaption(toQString(text));
+        label->setText(toQString(text));
 }
 
 void FamilyScreen::setPairShown(Parent p, Caractere c, bool shown) const {
