@@ -99,7 +99,7 @@ private slots:
 
         // The mother's hair pair opens between her own controls and the father's.
         f.clickOn("ImgChxMere");
-        const GenotypeParent& hair = brassolie::famille(famille).genotype(Parent::Mere, Caractere::Cheveux);
+        const GenotypeParent& hair = familleNumero(famille).genotype(Parent::Mere, Caractere::Cheveux);
         const QStringList pair{toQString(hair.gauche.etiquette), toQString(hair.droite.etiquette)};
         const QStringList forward = from(tabCycle(f.window()), "ImgChxMere");
         QCOMPARE(forward, mother + pair + father + buttons);
@@ -140,7 +140,7 @@ private slots:
     void keysPlayAsClicks() {
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
-        const Famille& fam = brassolie::famille(famille);
+        const Famille& fam = familleNumero(famille);
         type(f.window(), Qt::Key_Space);
         QVERIFY(f.shown("ChrX1") && f.shown("ChrX2"));
         type(f.window(), Qt::Key_Tab);
