@@ -2,6 +2,7 @@
 
 #include "controls.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <algorithm>
@@ -45,9 +46,12 @@ std::vector<QWidget*> readingOrder(std::vector<ReadingPlace> places) {
 
 std::vector<ReadingPlace> readingPlaces(std::span<const ControlRecord> records, const QWidget* window,
                                         const ReadingGroup& group) {
+    QHash<QString, QWidget*> byName;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        byName.insert(w->objectName(), w);
     std::vector<ReadingPlace> places;
     for (const ControlRecord& record : records) {
-        auto* control = window->findChild<QWidget*>(toQString(record.name));
+        QWidget* control = byName.value(toQString(record.name));
         if (!control || !(control->focusPolicy() & Qt::TabFocus))
             continue;
         QRect rect(record.x, record.y, record.w, record.h);
