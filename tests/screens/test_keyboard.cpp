@@ -82,7 +82,7 @@ private slots:
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
         QCOMPARE(focusName(), QStringLiteral("LblSexeMere"));
-        const QStringList buttons = names({"CmdRetour", "Command2", "CmdFin", "CmdRecap"});
+        const QStringList buttons = names({"CmdRetour", "Command2", "CmdFin", "CmdRecap", "CmdFratrie"});
         const QStringList sexLabels{"LblSexeMere", "LblSexePere"};
         QCOMPARE(from(tabCycle(f.window()), "LblSexeMere"), sexLabels + buttons);
 
