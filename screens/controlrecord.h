@@ -38,6 +38,7 @@ struct ControlRecord {
     int x = 0, y = 0, w = 0, h = 0;     // relative to the container
     std::string_view caption{};           // UTF-8, exact
     std::string_view tooltip{};           // UTF-8, exact
+    std::string_view description{};       // what a screen reader adds after the name ("" = made by the screen)
     std::string_view picture{};           // asset name (assets/<picture>.svg) for pictures and buttons
     Couleur back = kNoColour;
     Couleur fore = kNoColour;

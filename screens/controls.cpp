@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QTextLayout>
 
 #include <cmath>
@@ -35,6 +34,13 @@ bool ClickTracker::release(QWidget* self, QMouseEvent* e) {
 }
 
 namespace {
+
+// Space and Enter act as a click on a control that takes the focus; a held key acts once.
+bool clicksOnKey(const QWidget* w, const QKeyEvent* e) {
+    const int key = e->key();
+    return (w->focusPolicy() & Qt::TabFocus) && !e->isAutoRepeat() &&
+           (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+}
 
 void placeAndName(QWidget* w, const ControlRecord& record) {
     w->setObjectName(toQString(record.name));
@@ -120,12 +126,19 @@ void TextLabel::mouseReleaseEvent(QMouseEvent* e) {
         emit clicked();
 }
 void TextLabel::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+void TextLabel::keyPressEvent(QKeyEvent* e) {
+    if (!clicksOnKey(this, e))
+        return QLabel::keyPressEvent(e);
+    e->accept();
+    emit clicked();
+}
 
 // ---------------------------------------------------------------------------------------------
 ClickZone::ClickZone(const ControlRecord& record, QWidget* parent) : QWidget(parent) {
     placeAndName(this, record);
     setToolTip(toQString(record.tooltip));
     setAccessibleName(toolTip());
+    setFocusPolicy(Qt::TabFocus);
     setEnabled(record.enabled);
     applyEnabledLook();
 }
@@ -159,6 +172,12 @@ void ClickZone::mouseReleaseEvent(QMouseEvent* e) {
         emit clicked();
 }
 void ClickZone::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+void ClickZone::keyPressEvent(QKeyEvent* e) {
+    if (!clicksOnKey(this, e))
+        return QWidget::keyPressEvent(e);
+    e->accept();
+    emit clicked();
+}
 
 // ---------------------------------------------------------------------------------------------
 PictureBox::PictureBox(std::string_view picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
@@ -227,13 +246,7 @@ void ColourButton::paintEvent(QPaintEvent*) {
         p.setFont(font());
         p.drawText(r.translated(shift, shift), Qt::AlignCenter, text());
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect opt;
-        opt.initFrom(this);
-        opt.rect = r.adjusted(4, 4, -4, -4);
-        opt.backgroundColor = colour_;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
-    }
+    // The keyboard's focus is shown by the window's focus ring, around the button.
 }
 
 // Space clicks the focused button (the base class does that); so does Enter.
@@ -324,6 +337,8 @@ QWidget* buildControl(const ControlRecord& record, QWidget* container) {
         placeAndName(w, record);
         break;
     }
+    if (!record.description.empty())
+        w->setAccessibleDescription(toQString(record.description));
     w->setEnabled(record.enabled);
     w->setVisible(record.visible);
     return w;

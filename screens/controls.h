@@ -38,6 +38,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 private:
     QColor back_, fore_;
     bool border_;
@@ -46,6 +47,7 @@ private:
 };
 
 // A transparent zone over the parents' portrait: no tooltip and the arrow while disabled.
+// Space and Enter click it, as they click a label that acts on a click.
 class ClickZone : public QWidget {
     Q_OBJECT
 public:
@@ -58,6 +60,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 private:
     void applyEnabledLook();
     ClickTracker click_;

@@ -1,5 +1,6 @@
 #include "familyscreen.h"
 
+#include "descriptions.h"
 #include "familyrules.h"
 #include "hasard.h"
 #include "layoutcheck.h"
@@ -8,6 +9,8 @@
 #include "zoomedgeometry.h"
 
 #include <QShowEvent>
+
+#include <QKeyEvent>
 
 namespace brassolie {
 
@@ -55,6 +58,8 @@ FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, Sibling
     });
     connectClicks();
     connectCommands();
+    describeParentsControls();
+    setReadingOrder(layout.controls, [this](const ControlRecord& r) { return readingGroup(r); });
 }
 
 // The siblings window is a window of its own, so that the pupil can bring either in front;
@@ -75,14 +80,56 @@ void FamilyScreen::onClick(std::string_view name, Action action) {
             action();
     };
     QWidget* w = control(name);
-    if (auto* zone = qobject_cast<ClickZone*>(w))
+    if (auto* zone = qobject_cast<ClickZone*>(w)) {
         connect(zone, &ClickZone::clicked, this, guarded);
-    else if (auto* label = qobject_cast<TextLabel*>(w))
+    } else if (auto* label = qobject_cast<TextLabel*>(w)) {
+        // A label that acts on a click is reached with Tab as well.
+        label->setFocusPolicy(Qt::TabFocus);
         connect(label, &TextLabel::clicked, this, guarded);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         connect(button, &QAbstractButton::clicked, this, guarded);
-    else
+    } else {
         qFatal("%s: no clickable control named \"%.*s\"", qPrintable(objectName()), int(name.size()), name.data());
+    }
+}
+
+// A screen reader reads each parent's control by its caption, then says whose it is and what.
+void FamilyScreen::describeParentsControls() const {
+    for (Parent p : kParents) {
+        for (Caractere c : kCaracteres) {
+            const GenotypeParent& g = famille_->genotype(p, c);
+            control(g.acces)->setAccessibleDescription(toQString(descriptionAcces(p, c)));
+            for (const AlleleSurBarre* side : {&g.gauche, &g.droite}) {
+                const std::string text = c == Caractere::Sexe ? descriptionChromosome(p, *side->allele)
+                                                              : descriptionAllele(p, *side->allele);
+                control(side->etiquette)->setAccessibleDescription(toQString(text));
+            }
+        }
+    }
+}
+
+// Read the mother's controls first, then the father's, then the rest (the buttons).
+int FamilyScreen::readingGroup(const ControlRecord& record) const {
+    for (Parent p : kParents) {
+        for (Caractere c : kCaracteres) {
+            const GenotypeParent& g = famille_->genotype(p, c);
+            for (std::string_view name : {g.acces, g.gauche.etiquette, g.droite.etiquette, g.gauche.barre, g.droite.barre})
+                if (name == record.name)
+                    return static_cast<int>(p);
+        }
+    }
+    return static_cast<int>(kParents.size());
+}
+
+// Escape closes the recap panel, as its closed book does.
+void FamilyScreen::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && control(kRecapPanel)->isVisible()) {
+        e->accept();
+        if (!isRetired())
+            closeRecap();
+        return;
+    }
+    ScreenWindow::keyPressEvent(e);
 }
 
 // Every way to a pair and every chromosome or allele label gets its rule from the model.

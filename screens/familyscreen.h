@@ -40,12 +40,17 @@ protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     template <typename Action>
     void onClick(std::string_view name, Action action);
     void connectClicks();
     void connectCommands();
     void run(Command command);
+    void describeParentsControls() const;
+    int readingGroup(const ControlRecord& record) const;
 
     // The pupil's actions, each run to completion in one click.
     void openPair(Parent p, Caractere c);

@@ -139,11 +139,11 @@ constexpr ControlRecord kControles[] = {
     {.name = "PctYokPtNez",     .kind = Picture, .x = 128, .y = 440, .w =  29, .h =  22, .picture = "PctYokPtNez",     .visible = false},
 
     // --- The screen's buttons.
-    {.name = "CmdRetour", .kind = Button, .x = 720, .y =  72, .w = 41, .h = 41, .tooltip = "changer de parents",         .picture = "icone-couple",       .back = kBleuLavande, .hover = kBleuVif},
-    {.name = "Command2",  .kind = Button, .x = 720, .y = 128, .w = 41, .h = 41, .tooltip = "fabriquer un autre enfant",  .picture = "icone-homme",        .back = kBleuLavande, .hover = kBleuVif},
-    {.name = "CmdFin",    .kind = Button, .x = 728, .y = 184, .w = 33, .h = 33, .tooltip = "fin du programme",           .picture = "icone-stop",         .back = kBleuLavande, .hover = kBleuVif},
-    {.name = "CmdRecap",  .kind = Button, .x = 728, .y = 232, .w = 33, .h = 33, .tooltip = "récapitulation des allèles", .picture = "icone-livre-ouvert", .back = kBleuLavande, .hover = kBleuVif},
-    {.name = "CmdFratrie", .kind = Button, .x = 720, .y = 312, .w = 41, .h = 41, .tooltip = "voir la fratrie",            .picture = "icone-fratrie",      .back = kBleuLavande, .hover = kBleuVif},
+    {.name = "CmdRetour", .kind = Button, .x = 720, .y =  72, .w = 41, .h = 41, .tooltip = "changer de parents", .description = "revenir à l'accueil pour choisir un autre couple", .picture = "icone-couple",       .back = kBleuLavande, .hover = kBleuVif},
+    {.name = "Command2",  .kind = Button, .x = 720, .y = 128, .w = 41, .h = 41, .tooltip = "fabriquer un autre enfant", .description = "recommencer avec les mêmes parents", .picture = "icone-homme",        .back = kBleuLavande, .hover = kBleuVif},
+    {.name = "CmdFin",    .kind = Button, .x = 728, .y = 184, .w = 33, .h = 33, .tooltip = "fin du programme", .description = "quitter le programme", .picture = "icone-stop",         .back = kBleuLavande, .hover = kBleuVif},
+    {.name = "CmdRecap",  .kind = Button, .x = 728, .y = 232, .w = 33, .h = 33, .tooltip = "récapitulation des allèles", .description = "ouvrir le tableau des allèles des parents et de l'enfant", .picture = "icone-livre-ouvert", .back = kBleuLavande, .hover = kBleuVif},
+    {.name = "CmdFratrie", .kind = Button, .x = 720, .y = 312, .w = 41, .h = 41, .tooltip = "voir la fratrie", .description = "voir les frères et sœurs que ces parents pourraient avoir", .picture = "icone-fratrie",      .back = kBleuLavande, .hover = kBleuVif},
 
     // --- Recap panel, above every other control of the window.
     {.name = "FrmRecap", .kind = Panel, .x = 0, .y = 0, .w = 793, .h = 609, .caption = "Récapitulation", .back = kRecap, .fore = kBleuTexte,
@@ -201,10 +201,10 @@ constexpr ControlRecord kControles[] = {
     {.name = "AlRhesusM2", .container = kRecapPanel, .x = 184, .y = 520, .w = 17, .h = 33, .caption = "+",  .back = kRh,    .fore = kJaune},
     {.name = "AlRhesusM3", .container = kRecapPanel, .x = 208, .y = 520, .w = 17, .h = 33, .caption = "-",  .back = kRh,    .fore = kJaune},
     // the panel's buttons, in its right margin
-    {.name = "CmdVoir",   .kind = Button, .container = kRecapPanel, .x = 728, .y = 152, .w = 41, .h = 33, .tooltip = "voir l'enfant",      .picture = "icone-feu-vert",    .back = kBleuLavande, .hover = kBleuVif, .hoverGroup = kRecapPanel, .visible = false},
+    {.name = "CmdVoir",   .kind = Button, .container = kRecapPanel, .x = 728, .y = 152, .w = 41, .h = 33, .tooltip = "voir l'enfant", .description = "raccourcir le tableau des allèles pour voir l'enfant", .picture = "icone-feu-vert",    .back = kBleuLavande, .hover = kBleuVif, .hoverGroup = kRecapPanel, .visible = false},
     // « cacherl 'enfant », blank misplaced, is meant as written (family 1 reads « cacher l'enfant »).
-    {.name = "CmdCacher", .kind = Button, .container = kRecapPanel, .x = 728, .y = 200, .w = 41, .h = 33, .tooltip = "cacherl 'enfant",    .picture = "icone-feu-rouge",   .back = kBleuLavande, .hover = kBleuVif, .hoverGroup = kRecapPanel, .visible = false},
-    {.name = "Command1",  .kind = Button, .container = kRecapPanel, .x = 728, .y = 248, .w = 41, .h = 33, .tooltip = "cacher les allèles", .picture = "icone-livre-ferme", .back = kPeche,       .hover = kOrange,  .hoverGroup = kRecapPanel},
+    {.name = "CmdCacher", .kind = Button, .container = kRecapPanel, .x = 728, .y = 200, .w = 41, .h = 33, .tooltip = "cacherl 'enfant", .description = "agrandir le tableau des allèles", .picture = "icone-feu-rouge",   .back = kBleuLavande, .hover = kBleuVif, .hoverGroup = kRecapPanel, .visible = false},
+    {.name = "Command1",  .kind = Button, .container = kRecapPanel, .x = 728, .y = 248, .w = 41, .h = 33, .tooltip = "cacher les allèles", .description = "fermer le tableau des allèles", .picture = "icone-livre-ferme", .back = kPeche,       .hover = kOrange,  .hoverGroup = kRecapPanel},
 };
 
 } // namespace

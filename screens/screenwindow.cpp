@@ -1,9 +1,11 @@
 #include "screenwindow.h"
 
 #include "backdrop.h"
+#include "accessiblecontrols.h"
 #include "controls.h"
 #include "zoom.h"
 #include "zoomedgeometry.h"
+#include "focusring.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -11,7 +13,10 @@
 
 namespace brassolie {
 
-ScreenWindow::ScreenWindow(std::string_view title, std::string_view background) : background_(background) {
+ScreenWindow::ScreenWindow(std::string_view title, std::string_view background)
+    : background_(background), keyboard_(new KeyboardFocus(this)) {
+    installAccessibleControls();
+    FocusRing::install();
     setWindowTitle(toQString(title));
     setMouseTracking(true);
     resize(312, 213);
@@ -27,6 +32,13 @@ void ScreenWindow::retire() {
 void ScreenWindow::prepareBackground() const {
     Backdrop::of(background_, Zoom::program().map(Zoom::kLayout), devicePixelRatioF());
 }
+
+void ScreenWindow::setReadingOrder(std::span<const ControlRecord> records, const ReadingGroup& group) {
+    const ReadingGroup buttonsLast = [](const ControlRecord& r) { return r.kind == ControlKind::Button ? 1 : 0; };
+    keyboard_->setOrder(readingOrder(readingPlaces(records, this, group ? group : buttonsLast)));
+}
+
+bool ScreenWindow::focusNextPrevChild(bool next) { return keyboard_->move(next); }
 
 void ScreenWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -1,6 +1,8 @@
 // The life of every screen: a top-level window with its background, closed by retiring it.
 #pragma once
 
+#include "keyboardfocus.h"
+
 #include <QWidget>
 
 #include <string_view>
@@ -20,6 +22,10 @@ public:
     // Renders the background now, while the window system is still mapping the new window,
     // rather than in the first paint.
     void prepareBackground() const;
+    // Tab visits the controls built from these records that take the focus, in reading order
+    // (see readingOrder); the buttons come last unless the window groups them otherwise.
+    void setReadingOrder(std::span<const ControlRecord> records, const ReadingGroup& group = {});
+    KeyboardFocus& keyboardFocus() const { return *keyboard_; }
 signals:
     void backgroundMoved();
     void closeRequested();
@@ -27,9 +33,11 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 private:
     std::string_view background_;
     bool retired_ = false;
+    KeyboardFocus* keyboard_;
 };
 
 } // namespace brassolie

@@ -10,14 +10,18 @@ namespace {
 
 constexpr FontStyle kCaptionFont{.points = 8.25, .bold = false};
 
-// In tab order: "Famille 1" has the focus when the screen opens.
+// Read as two columns, the first couple's (its button, the stop sign under it) then the
+// second's: "Famille 1" comes first and has the focus when the screen opens.
 constexpr std::array<ControlRecord, 3> kButtons{{
     {.name = "CmdFam1", .kind = ControlKind::Button, .x = 136, .y = 280, .w = 153, .h = 25,
-     .caption = "Famille 1", .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
+     .caption = "Famille 1", .description = "choisir le premier couple de parents",
+     .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
     {.name = "CmdFin", .kind = ControlKind::Button, .x = 104, .y = 384, .w = 33, .h = 33,
-     .picture = "icone-stop", .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
+     .description = "quitter le programme", .picture = "icone-stop",
+     .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
     {.name = "CmdFam2", .kind = ControlKind::Button, .x = 528, .y = 296, .w = 153, .h = 25,
-     .caption = "Famille 2", .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
+     .caption = "Famille 2", .description = "choisir le deuxième couple de parents",
+     .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
 }};
 
 } // namespace
@@ -25,14 +29,9 @@ constexpr std::array<ControlRecord, 3> kButtons{{
 StartScreen::StartScreen(Navigator& navigator)
     : ScreenWindow("La brassolie de l'hérédité:", "fond-accueil") {
     setObjectName(QStringLiteral("FrmBrassolie"));
-    QWidget* previous = nullptr;
-    for (const ControlRecord& record : kButtons) {
-        auto* button = static_cast<ColourButton*>(buildControl(record, this));
-        hover_.add(button);
-        if (previous)
-            setTabOrder(previous, button);
-        previous = button;
-    }
+    for (const ControlRecord& record : kButtons)
+        hover_.add(static_cast<ColourButton*>(buildControl(record, this)));
+    setReadingOrder(kButtons);
     auto* fam1 = findChild<ColourButton*>(QStringLiteral("CmdFam1"));
     auto* fam2 = findChild<ColourButton*>(QStringLiteral("CmdFam2"));
     auto* fin = findChild<ColourButton*>(QStringLiteral("CmdFin"));

@@ -1,6 +1,7 @@
 // The heredity model: family data, choice counters and the decision on them, checked against
 // a textbook oracle (oracle.h) rather than against the rule tables themselves.
 #include "compteurs.h"
+#include "descriptions.h"
 #include "heredite.h"
 #include "oracle.h"
 #include "resolution.h"
@@ -417,6 +418,22 @@ void TestModele::libelles_data() {
         << qs(description(Caractere::Rhesus))
         << "Voici la paire de chromosomes portant le gène pour le facteur Rhésus. Ce gène présente 2 allèles: "
            "choisissez!";
+    // What a screen reader adds after a control's caption: the symbol as shown, whatever the
+    // label's name says ("AllBr" shows "rx" on family 2).
+    const auto allele = [](const Famille& f, Parent p, Caractere c, int d) {
+        return qs(descriptionAllele(p, *cote(f.genotype(p, c), d).allele));
+    };
+    const auto chromosome = [](const Famille& f, Parent p, int d) {
+        return qs(descriptionChromosome(p, *cote(f.genotype(p, Caractere::Sexe), d).allele));
+    };
+    QTest::newRow("lecteur allele f1") << allele(f1, Parent::Mere, Caractere::Cheveux, 0) << "allèle Br, cheveux, mère";
+    QTest::newRow("lecteur allele f2") << allele(f2, Parent::Mere, Caractere::Cheveux, 0) << "allèle rx, cheveux, mère";
+    QTest::newRow("lecteur rhesus") << allele(f1, Parent::Pere, Caractere::Rhesus, 1) << "allèle -, rhésus, père";
+    QTest::newRow("lecteur X") << chromosome(f1, Parent::Mere, 0) << "chromosome X de la mère";
+    QTest::newRow("lecteur Y") << chromosome(f2, Parent::Pere, 1) << "chromosome Y du père";
+    QTest::newRow("lecteur sexe") << qs(descriptionAcces(Parent::Mere, Caractere::Sexe)) << "sexe de l'enfant, mère";
+    QTest::newRow("lecteur groupe") << qs(descriptionAcces(Parent::Pere, Caractere::GroupeSanguin))
+                                    << "groupe sanguin, père";
 }
 
 void TestModele::libelles() {
