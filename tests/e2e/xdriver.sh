@@ -88,12 +88,14 @@ painted() {
     [ "${colours:-0}" -ge 50 ]
 }
 
+# A window that is retired while being looked at is searched for again.
+drawn_window_titled() { local id; id=$(window_titled "$1" "${2:-}") && painted "$id" && echo "$id"; }
+
 # Waits until a visible window with exactly this title (and, when given, another id than
 # SKIP: a screen opened afresh) is at its working size and painted; prints its id.
 wait_window() {
-    local title=$1 skip=${2:-} id
-    id=$(poll window_titled "$title" "$skip") || fail "no window titled '$title'"
-    poll painted "$id" || fail "window '$title' was not drawn: $(geometry_of "$id")"
+    local id
+    id=$(poll drawn_window_titled "$1" "${2:-}") || fail "no window titled '$1' drawn"
     echo "$id"
 }
 
