@@ -5,6 +5,7 @@
 #include "oddschart.h"
 #include "portraitdelegate.h"
 #include "siblingsmodel.h"
+#include "zoom.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -114,6 +115,10 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen
     connect(&store, &SiblingsStore::childrenAdded, this, &SiblingsWindow::refreshCounts);
     connect(&store, &SiblingsStore::forgotten, this, &SiblingsWindow::refreshCounts);
     refreshCounts();
+    // The program's zoom, as on every window: from the start, and at each change.
+    connect(&Zoom::program(), &Zoom::changed, this, [this] { setZoom(Zoom::program().factor()); });
+    if (Zoom::program().percent() != Zoom::kSteps.front())
+        setZoom(Zoom::program().factor());
     if (!store.windowPlace().isEmpty()) {
         setGeometry(store.windowPlace());
     } else if (const QScreen* screen = familyScreen->screen()) {
