@@ -68,6 +68,7 @@ constexpr std::array<CommandButton, 8> kCommands{{
     {"CmdRetour", Command::ChangeParents},
     {"CmdFin", Command::EndProgram},
     {"CmdFratrie", Command::ShowSiblings},
+    {"CmdImprimer", Command::PrintSheet},
 }};
 
 } // namespace
