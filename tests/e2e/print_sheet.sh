@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The child's sheet printed from the system print dialog to a PDF file, with real keys: a
-# child on family 2, Ctrl+P, the dialog's « Imprimer », then the file's text.
+# child on family 2, Ctrl+P, the dialog's « Imprimer », then the file's text. On the way, F1
+# opens the help on the start screen and on the family screen.
 # With no printer to be found, the dialog prints to a PDF file named after the sheet in the
 # current folder: the program runs in a folder of its own, which is also its home, and looks
 # for printers at a print server that is not there.
@@ -14,9 +15,19 @@ cd "$work"
 HOME=$work CUPS_SERVER=$work/no-print-server start_program "$program"
 trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# F1 opens the help on either screen; Escape closes it.
+help_and_back() {
+    xdotool key --clearmodifiers F1
+    wait_window "Aide" >/dev/null
+    xdotool key --clearmodifiers Escape
+    wait_gone "Aide"
+}
+
 start=$(wait_window "La brassolie de l'hérédité:")
+help_and_back
 click_in "$start" 604 308                            # Famille 2
 fam=$(wait_window "Famille 2:")
+help_and_back
 click_in "$fam" 208 256; click_in "$fam" 544 424     # LblSexeMere, ChrX1
 click_in "$fam" 448 256; click_in "$fam" 696 360     # LblSexePere, ChrY
 click_in "$fam" 124 64;  click_in "$fam" 544 384     # hair: rx from the mother
