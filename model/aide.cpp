@@ -32,7 +32,7 @@ Rubrique commentJouer() {
 }
 
 Rubrique lesMots() {
-    const Famille& f = famille(1);
+    const Famille& f = familleNumero(1);
     const GenotypeParent& cheveux = f.genotype(Parent::Mere, Caractere::Cheveux);
     const std::string exemple = paire(cheveux);
     const std::string look = cheveux.phenotype ? libelle(*cheveux.phenotype) : std::string();

@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, mere);
         QFETCH(QString, pere);
         QFETCH(QString, phrase);
-        const Famille& f = famille(numero);
+        const Famille& f = familleNumero(numero);
         Enfant e;
         const Allele* deMere = porte(f, Parent::Mere, caractere, mere);
         const Allele* dePere = porte(f, Parent::Pere, caractere, pere);
@@ -108,7 +108,7 @@ private slots:
     // Every pick of every family ends on the textbook's look, written as the sentence's end.
     void chaqueChoixSelonOracle() {
         for (int n : kFamilles) {
-            const Famille& f = famille(n);
+            const Famille& f = familleNumero(n);
             for (Caractere c : kCaracteres)
                 for (const AlleleSurBarre* m : {&f.genotype(Parent::Mere, c).gauche, &f.genotype(Parent::Mere, c).droite})
                     for (const AlleleSurBarre* p : {&f.genotype(Parent::Pere, c).gauche, &f.genotype(Parent::Pere, c).droite}) {

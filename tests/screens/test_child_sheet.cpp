@@ -119,7 +119,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("fiche.pdf"));
-        QVERIFY(ChildSheet(brassolie::famille(famille), f.window()->enfant(), kDate).writePdf(pdf));
+        QVERIFY(ChildSheet(f.window()->famille(), f.window()->enfant(), kDate).writePdf(pdf));
         if (const QString shots = qEnvironmentVariable("BRASSOLIE_SHOTS_DIR"); !shots.isEmpty())
             QFile::copy(pdf, shots + QStringLiteral("/fiche-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-'));
         const QString text = pdfText(pdf);
