@@ -17,8 +17,10 @@ trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # F1 opens the help on either screen; Escape closes it.
 help_and_back() {
+    local help
     xdotool key --clearmodifiers F1
-    wait_window "Aide" >/dev/null
+    help=$(wait_window "Aide")                       # polls: in a substitution, not under set -e
+    [ -n "$help" ] || fail "no help window"
     xdotool key --clearmodifiers Escape
     wait_gone "Aide"
 }
