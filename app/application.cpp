@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "backdrop.h"
+#include "helpkey.h"
 #include "pictures.h"
 #include "screenregistry.h"
 #include "windowicon.h"
@@ -39,6 +40,7 @@ void setUpApplication(QApplication& app) {
         Pictures::clearCache();
         Backdrop::clearCache();
     });
+    new HelpKey(&app);
 }
 
 int runProgram() {

@@ -59,7 +59,7 @@ constexpr std::array<PortraitRule, 16> kPortrait{{
     {PhenotypeId::RhesusPositif, {{}, {}, "LblRhesusFille"}, {{}, {}, "LblRhesusGarcon"}},
 }};
 
-constexpr std::array<CommandButton, 8> kCommands{{
+constexpr std::array<CommandButton, 9> kCommands{{
     {"CmdRecap", Command::OpenRecap},
     {"CmdVoir", Command::ShortenRecap},
     {"CmdCacher", Command::LengthenRecap},
@@ -68,6 +68,7 @@ constexpr std::array<CommandButton, 8> kCommands{{
     {"CmdRetour", Command::ChangeParents},
     {"CmdFin", Command::EndProgram},
     {"CmdFratrie", Command::ShowSiblings},
+    {"CmdImprimer", Command::PrintSheet},
 }};
 
 } // namespace

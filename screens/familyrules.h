@@ -41,7 +41,8 @@ const PortraitRule* portraitRule(PhenotypeId phenotype);
 
 // The screen's command buttons and what each one does.
 enum class Command : std::uint8_t {
-    OpenRecap, ShortenRecap, LengthenRecap, CloseRecap, AnotherChild, ChangeParents, EndProgram, ShowSiblings
+    OpenRecap, ShortenRecap, LengthenRecap, CloseRecap, AnotherChild, ChangeParents, EndProgram, ShowSiblings,
+    PrintSheet
 };
 struct CommandButton {
     std::string_view name;

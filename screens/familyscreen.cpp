@@ -1,13 +1,17 @@
 #include "familyscreen.h"
 
+#include "childsheet.h"
 #include "descriptions.h"
 #include "familyrules.h"
 #include "hasard.h"
 #include "layoutcheck.h"
 #include "resolution.h"
+#include "sheetprinting.h"
 #include "siblingswindow.h"
 #include "zoomedgeometry.h"
 
+#include <QDate>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <QKeyEvent>
@@ -147,6 +151,11 @@ void FamilyScreen::connectClicks() {
 void FamilyScreen::connectCommands() {
     for (const CommandButton& button : commandButtons())
         onClick(button.name, [this, command = button.command] { run(command); });
+    // The sheet prints from the keyboard too, recap panel open or not.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, this, [this] {
+        if (!isRetired())
+            run(Command::PrintSheet);
+    });
 }
 
 void FamilyScreen::run(Command command) {
@@ -159,6 +168,7 @@ void FamilyScreen::run(Command command) {
     case Command::ChangeParents: changeParents(); break;
     case Command::EndProgram: endProgram(); break;
     case Command::ShowSiblings: showSiblings(); break;
+    case Command::PrintSheet: printSheet(); break;
     }
 }
 
@@ -349,6 +359,8 @@ void FamilyScreen::hideEvent(QHideEvent* e) {
         siblingsWindow_->hide();
     }
 }
+
+void FamilyScreen::printSheet() { SheetPrinting::print(this, ChildSheet(*famille_, enfant_, QDate::currentDate())); }
 
 void FamilyScreen::changeParents() {
     navigator_.show(ScreenId::Accueil);

@@ -69,6 +69,7 @@ private:
     void changeParents();
     void endProgram();
     void showSiblings();
+    void printSheet();
 
     void setShown(std::string_view name, bool shown) const;
     void setPairShown(Parent p, Caractere c, bool shown) const;

@@ -202,6 +202,7 @@ constexpr ControlRecord kControles[] = {
     {.name = "AlRhesusM3", .container = kRecapPanel, .x = 184, .y = 520, .w = 17, .h = 33, .caption = "-",  .back = kRh,    .fore = kJaune},
     {.name = "AlRhesusM2", .container = kRecapPanel, .x = 208, .y = 520, .w = 17, .h = 33, .caption = "-",  .back = kRh,    .fore = kJaune},
     // the panel's buttons, in its right margin
+    {.name = "CmdImprimer", .kind = Button, .container = kRecapPanel, .x = 728, .y =  16, .w = 41, .h = 33, .tooltip = "imprimer la fiche", .description = "imprimer la fiche de l'enfant", .picture = "icone-imprimante", .back = kBleuLavande, .hover = kBleuVif, .hoverGroup = kRecapPanel},
     {.name = "CmdCacher", .kind = Button, .container = kRecapPanel, .x = 728, .y = 200, .w = 41, .h = 33, .tooltip = "cacher l'enfant", .description = "agrandir le tableau des allèles", .picture = "icone-feu-rouge",   .back = kBleuLavande, .hover = kBleuVif, .hoverGroup = kRecapPanel, .visible = false},
     {.name = "Command1",  .kind = Button, .container = kRecapPanel, .x = 728, .y = 248, .w = 41, .h = 33, .tooltip = "cacher les allèles", .description = "fermer le tableau des allèles", .picture = "icone-livre-ferme", .back = kPeche,       .hover = kOrange,  .hoverGroup = kRecapPanel},
 

@@ -201,6 +201,7 @@ constexpr ControlRecord kControles[] = {
     {.name = "AlRhesusM2", .container = kRecapPanel, .x = 184, .y = 520, .w = 17, .h = 33, .caption = "+",  .back = kRh,    .fore = kJaune},
     {.name = "AlRhesusM3", .container = kRecapPanel, .x = 208, .y = 520, .w = 17, .h = 33, .caption = "-",  .back = kRh,    .fore = kJaune},
     // the panel's buttons, in its right margin
+    {.name = "CmdImprimer", .kind = Button, .container = kRecapPanel, .x = 728, .y =  16, .w = 41, .h = 33, .tooltip = "imprimer la fiche", .description = "imprimer la fiche de l'enfant", .picture = "icone-imprimante", .back = kBleuLavande, .hover = kBleuVif, .hoverGroup = kRecapPanel},
     {.name = "CmdVoir",   .kind = Button, .container = kRecapPanel, .x = 728, .y = 152, .w = 41, .h = 33, .tooltip = "voir l'enfant", .description = "raccourcir le tableau des allèles pour voir l'enfant", .picture = "icone-feu-vert",    .back = kBleuLavande, .hover = kBleuVif, .hoverGroup = kRecapPanel, .visible = false},
     // « cacherl 'enfant », blank misplaced, is meant as written (family 1 reads « cacher l'enfant »).
     {.name = "CmdCacher", .kind = Button, .container = kRecapPanel, .x = 728, .y = 200, .w = 41, .h = 33, .tooltip = "cacherl 'enfant", .description = "agrandir le tableau des allèles", .picture = "icone-feu-rouge",   .back = kBleuLavande, .hover = kBleuVif, .hoverGroup = kRecapPanel, .visible = false},

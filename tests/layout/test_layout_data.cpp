@@ -62,7 +62,7 @@ const QSet<QString>& knownAssets() {
         "PctTintYxBl", "PctTintYxMar", "PctTintPtNez", "PctTintLgNez", "PctTintLvMin", "PctTintLvEp",
         "PctTintMentFend",
         "icone-couple", "icone-homme", "icone-feu-vert", "icone-feu-rouge", "icone-stop",
-        "icone-livre-ouvert", "icone-livre-ferme", "icone-fratrie",
+        "icone-livre-ouvert", "icone-livre-ferme", "icone-fratrie", "icone-imprimante",
     };
     return names;
 }

@@ -17,6 +17,7 @@
 #include "controlrecord.h"
 #include "familytest.h"
 #include "reliability.h"
+#include "sheetprinting.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -641,6 +642,9 @@ class TestSoak : public QObject {
 private slots:
     void initTestCase() {
         quietPlatform();
+        // The system print dialog is window-modal and the soak never answers a dialog: its
+        // screen would take no more clicks for the rest of the run. A print request does nothing.
+        SheetPrinting::setDialog([](QWidget*, const QString&, const SheetPrinting::Print&) {});
         tokens1_ = tokensOf(1);
         tokens2_ = tokensOf(2);
     }

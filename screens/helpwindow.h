@@ -1,0 +1,25 @@
+// « Aide »: how to play, the words of heredity, the keys and about the program, in French,
+// built into the program.
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace brassolie {
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+    // The help as the pupil reads it, without layout.
+    QString plainText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QTextBrowser* text_;
+};
+
+} // namespace brassolie

@@ -1,0 +1,49 @@
+#include "sheetprinting.h"
+
+#include "childsheet.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace brassolie {
+
+namespace {
+
+// The system's dialog, created only when asked for: nothing of it is built at start-up.
+void systemDialog(QWidget* parent, const QString& documentName, SheetPrinting::Print print) {
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    printer->setDocName(documentName);
+    printer->setCreator(QStringLiteral("La brassolie de l'hérédité"));
+    printer->setPageLayout(ChildSheet::pageLayout());
+    printer->setFullPage(true);
+    auto* dialog = new QPrintDialog(printer, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The printer lives exactly as long as its dialog.
+    QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
+    QObject::connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), dialog, [printer, print] {
+        printer->setFullPage(true);
+        print(*printer, printer->pageLayout().fullRectPixels(printer->resolution()));
+    });
+    dialog->open();
+}
+
+SheetPrinting::Dialog& currentDialog() {
+    static SheetPrinting::Dialog dialog = systemDialog;
+    return dialog;
+}
+
+} // namespace
+
+void SheetPrinting::setDialog(Dialog dialog) { currentDialog() = dialog ? std::move(dialog) : systemDialog; }
+
+void SheetPrinting::print(QWidget* parent, const ChildSheet& sheet) {
+    // The sheet is a copy: the child on screen may change while the dialog is open.
+    currentDialog()(parent, sheet.documentName(), [sheet](QPagedPaintDevice& device, const QRectF& paper) {
+        QPainter painter;
+        if (painter.begin(&device))
+            sheet.paint(painter, paper);
+    });
+}
+
+} // namespace brassolie
