@@ -33,6 +33,7 @@ void ScreenRegistry::show(ScreenId id) {
     }
     screen->raise();
     screen->activateWindow();
+    screen->raiseCompanions();
 }
 
 void ScreenRegistry::close(ScreenId id) {

@@ -342,6 +342,23 @@ void FamilyScreen::showSiblings() {
     siblingsWindow_->activateWindow();
 }
 
+// The registry raises a screen it shows: the siblings window it brought back goes above it again.
+void FamilyScreen::raiseCompanions() {
+    if (SiblingsWindow* w = siblingsWindow()) {
+        w->raise();
+        raiseSiblingsWhenActive_ = true;
+    }
+}
+
+void FamilyScreen::changeEvent(QEvent* e) {
+    ScreenWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && raiseSiblingsWhenActive_) {
+        raiseSiblingsWhenActive_ = false;
+        if (SiblingsWindow* w = siblingsWindow())
+            w->raise();
+    }
+}
+
 // A screen opened again by « fabriquer un autre enfant » brings back the siblings window the
 // pupil had left open.
 void FamilyScreen::showEvent(QShowEvent* e) {

@@ -35,9 +35,14 @@ public:
     QWidget* control(std::string_view name) const;
     // The couple's siblings window while it is open, else nullptr.
     SiblingsWindow* siblingsWindow() const;
+    void raiseCompanions() override;
+    void changeEvent(QEvent* e) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // The window manager stacks a screen it maps above everything, whenever that happens: the
+    // siblings window is raised again once the screen is active.
+    bool raiseSiblingsWhenActive_ = false;
     void hideEvent(QHideEvent* e) override;
 
 protected:

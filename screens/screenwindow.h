@@ -26,6 +26,9 @@ public:
     // (see readingOrder); the buttons come last unless the window groups them otherwise.
     void setReadingOrder(std::span<const ControlRecord> records, const ReadingGroup& group = {});
     KeyboardFocus& keyboardFocus() const { return *keyboard_; }
+    // Called once the screen has been brought to the front: windows that belong to the screen
+    // and were open come back above it.
+    virtual void raiseCompanions() {}
 signals:
     void backgroundMoved();
     void closeRequested();

@@ -78,12 +78,13 @@ geometry_of() {
         /^ *Width:/{w=$2} /^ *Height:/{h=$2} END{if (w) print x, y, w, h; else exit 1}'
 }
 
-# At its working size (a screen is 312 x 213 until it is maximised) and drawn: a bare
-# window has one colour, a drawn one its pictures and antialiased captions.
+# No longer at the size a screen has until it is maximised (312 x 213), and drawn: a bare
+# window has one colour, a drawn one its pictures and antialiased captions. Other windows (the
+# siblings, the help, the print dialog) open at sizes of their own.
 painted() {
     local x y w h colours
     read -r x y w h < <(geometry_of "$1") || return 1
-    [ "$w" -ge 640 ] && [ "$h" -ge 480 ] || return 1
+    [ "$w" -ne 312 ] || [ "$h" -ne 213 ] || return 1
     colours=$(import -silent -window "$1" -format '%k' info: 2>/dev/null) || return 1
     [ "${colours:-0}" -ge 50 ]
 }

@@ -196,7 +196,7 @@ private slots:
         auto focusCanAct = [&] { return f.window()->keyboardFocus().canAct(QApplication::focusWidget()); };
         QVERIFY(focusCanAct());
         const QStringList cycle = tabCycle(f.window());
-        QCOMPARE(QSet<QString>(cycle.begin(), cycle.end()), QSet<QString>({"CmdVoir", "CmdCacher", "Command1"}));
+        QCOMPARE(QSet<QString>(cycle.begin(), cycle.end()), QSet<QString>({"CmdImprimer", "CmdVoir", "CmdCacher", "Command1"}));
         while (focusName() != QStringLiteral("CmdVoir"))
             type(f.window(), Qt::Key_Tab);
         type(f.window(), Qt::Key_Return);
