@@ -44,7 +44,11 @@ alive
 
 # Another child: the family screen opens again and brings the window back, children kept.
 front "$fam1"
-burst "$fam1" 764 164 3                              # Command2, three times quickly
+# Command2 three times in a row, each click possibly landing while the screen reopens; spaced
+# past the window manager's double-click time, since a double click on a screen's title bar
+# while it is being maximised would restore it to its small size.
+move_in "$fam1" 764 164
+xdotool click --repeat 3 --delay 600 1
 sleep 0.5
 fam1=$(wait_window "Famille1:")
 sib=$(wait_window "Fratrie — Famille 1")
