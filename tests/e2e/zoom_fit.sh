@@ -10,21 +10,16 @@ for tool in Xvfb openbox xdotool xwininfo /usr/bin/import; do
 done
 . "$(dirname "$0")/xdriver.sh"
 
+. "$(dirname "$0")/../../scripts/xserver.sh"
 tmp=$(mktemp -d)
 pids=()
 cleanup() {
     for p in "${pids[@]:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+    xserver_stop
     rm -rf "$tmp"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n1 "$tmp/display")"
-openbox >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+BRASSOLIE_XSERVER_SCREEN=1920x1080x24 xserver_start || fail "no X display"
 
 "$program" --zoom=fit >"$tmp/program.log" 2>&1 &
 program_pid=$!
