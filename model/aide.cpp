@@ -1,6 +1,5 @@
 #include "aide.h"
 
-#include "explication.h"
 #include "heredite.h"
 
 namespace brassolie {
@@ -35,7 +34,7 @@ Rubrique lesMots() {
     const Famille& f = familleNumero(1);
     const GenotypeParent& cheveux = f.genotype(Parent::Mere, Caractere::Cheveux);
     const std::string exemple = paire(cheveux);
-    const std::string look = cheveux.phenotype ? libelle(*cheveux.phenotype) : std::string();
+    const std::string look = cheveux.phenotype ? nomDuPhenotype(*cheveux.phenotype) : std::string();
     return {"Les mots de l'hérédité", false, {
         {"chromosome", "Un long fil rangé dans chaque cellule du corps, qui porte les gènes. Les chromosomes vont "
                        "par paires : dans chaque paire, un chromosome vient de la mère, l'autre du père."},

@@ -22,10 +22,6 @@ Explication expliquer(const Famille& famille, const Enfant& enfant, Caractere c)
 
 // The character as a heading: "Cheveux", "Groupe sanguin".
 std::string_view nomCaractere(Caractere c);
-// The look as a pupil writes it: "cheveux bruns", "groupe sanguin A", "fille".
-std::string libelle(PhenotypeId id);
-// The allele as read on its chromosome, without the blank some captions start with: "X".
-std::string_view symbole(const Allele& a);
 
 inline constexpr std::string_view kPasEncoreChoisi = "pas encore choisi";
 

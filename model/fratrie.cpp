@@ -29,7 +29,7 @@ std::vector<std::string> lignesDesChances(const Fratrie& fratrie) {
     std::vector<std::string> lignes;
     for (Caractere c : kCaracteres)
         for (const ChanceDuLook& l : chancesDesLooks(fratrie.famille(), c))
-            lignes.push_back(nomDuLook(l.look) + " : observé " + std::to_string(fratrie.observes(l.look)) + " sur " +
+            lignes.push_back(nomDuPhenotype(l.look) + " : observé " + std::to_string(fratrie.observes(l.look)) + " sur " +
                              std::to_string(fratrie.nombreAuHasard()) + ", attendu " + enChiffres(l.chance));
     return lignes;
 }

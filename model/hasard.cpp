@@ -1,6 +1,5 @@
 #include "hasard.h"
 
-#include "compteurs.h"
 #include "resolution.h"
 
 #include <array>
@@ -14,33 +13,11 @@ constexpr std::size_t index(Parent p) { return static_cast<std::size_t>(p); }
 
 const AlleleSurBarre& cote(const GenotypeParent& g, bool droite) { return droite ? g.droite : g.gauche; }
 
-// The place on the parent's bars of an allele the parent gave.
-const AlleleSurBarre* surBarre(const GenotypeParent& g, const Allele* allele) {
-    if (g.gauche.allele == allele)
-        return &g.gauche;
-    if (g.droite.allele == allele)
-        return &g.droite;
-    return nullptr;
-}
-
 bool choisiADroite(std::uint16_t choix, Caractere c, Parent p) {
     return (choix >> (2 * index(c) + index(p))) & 1u;
 }
 
 } // namespace
-
-std::optional<PhenotypeId> lookDesAlleles(const Famille& famille, Caractere c, const AlleleSurBarre& mere,
-                                          const AlleleSurBarre& pere) {
-    Compteurs compteurs(famille);
-    compteurs.lever(compteurTotal(c), mere.compteur);
-    compteurs.lever(compteurTotal(c), pere.compteur);
-    const Decision decision = decider(compteurs, c);
-    if (decision.etat == Decision::Etat::Decide)
-        return decision.phenotype;
-    if (decision.etat == Decision::Etat::AucuneLigne && c == Caractere::Menton)
-        return PhenotypeId::MentonNonFendu;
-    return std::nullopt;
-}
 
 bool tousDonnes(const Enfant& enfant) {
     for (const auto& paire : enfant.alleles)
@@ -51,11 +28,8 @@ bool tousDonnes(const Enfant& enfant) {
 }
 
 Enfant avecSesLooks(const Famille& famille, Enfant enfant) {
-    for (Caractere c : kCaracteres) {
-        const AlleleSurBarre* mere = surBarre(famille.genotype(Parent::Mere, c), enfant.allele(c, Parent::Mere));
-        const AlleleSurBarre* pere = surBarre(famille.genotype(Parent::Pere, c), enfant.allele(c, Parent::Pere));
-        enfant.looks[index(c)] = mere && pere ? lookDesAlleles(famille, c, *mere, *pere) : std::nullopt;
-    }
+    for (Caractere c : kCaracteres)
+        enfant.looks[index(c)] = phenotypeDeLEnfant(famille, enfant, c);
     return enfant;
 }
 
@@ -64,8 +38,8 @@ std::vector<ChanceDuLook> chancesDesLooks(const Famille& famille, Caractere c) {
     std::array<int, kNbPhenotypes> quarts{};
     for (bool droiteMere : {false, true})
         for (bool droitePere : {false, true})
-            if (const auto look = lookDesAlleles(famille, c, cote(famille.genotype(Parent::Mere, c), droiteMere),
-                                                 cote(famille.genotype(Parent::Pere, c), droitePere)))
+            if (const auto look = phenotypeDeLEnfant(famille, c, cote(famille.genotype(Parent::Mere, c), droiteMere).allele,
+                                                     cote(famille.genotype(Parent::Pere, c), droitePere).allele))
                 ++quarts[static_cast<std::size_t>(*look)];
     std::vector<ChanceDuLook> chances;
     for (std::size_t i = 0; i < kNbPhenotypes; ++i)
@@ -105,22 +79,9 @@ Enfant enfantDesChoix(const Famille& famille, std::uint16_t choix) {
         const AlleleSurBarre& mere = cote(famille.genotype(Parent::Mere, c), choisiADroite(choix, c, Parent::Mere));
         const AlleleSurBarre& pere = cote(famille.genotype(Parent::Pere, c), choisiADroite(choix, c, Parent::Pere));
         enfant.alleles[index(c)] = {mere.allele, pere.allele};
-        enfant.looks[index(c)] = lookDesAlleles(famille, c, mere, pere);
+        enfant.looks[index(c)] = phenotypeDeLEnfant(famille, c, mere.allele, pere.allele);
     }
     return enfant;
-}
-
-std::string nomDuLook(PhenotypeId look) {
-    if (look == PhenotypeId::Fille)
-        return "fille";
-    if (look == PhenotypeId::Garcon)
-        return "garçon";
-    // The recap wordings, with their spacing made even ("groupe sanguin  A").
-    std::string nom;
-    for (char ch : phenotype(look).recap)
-        if (ch != ' ' || (!nom.empty() && nom.back() != ' '))
-            nom += ch;
-    return nom;
 }
 
 } // namespace brassolie

@@ -14,11 +14,6 @@
 
 namespace brassolie {
 
-// The look two given alleles show, decided by the family screen's own rules. The one pair no
-// rule covers, two uncleft-chin alleles, shows the plain face's uncleft chin.
-std::optional<PhenotypeId> lookDesAlleles(const Famille& famille, Caractere c, const AlleleSurBarre& mere,
-                                          const AlleleSurBarre& pere);
-
 // Every allele of every character, the sex included, has been given by both parents.
 bool tousDonnes(const Enfant& enfant);
 // The child's looks decided again from its alleles (the uncleft chin included).
@@ -49,8 +44,5 @@ Enfant enfantAuHasard(const Famille& famille, Hasard& hasard) {
     std::uniform_int_distribution<unsigned> seizeChoix(0, 0xFFFF);
     return enfantDesChoix(famille, static_cast<std::uint16_t>(seizeChoix(hasard)));
 }
-
-// A look as a pupil reads it: "fille", "garçon", "cheveux bruns", "groupe sanguin A".
-std::string nomDuLook(PhenotypeId look);
 
 } // namespace brassolie

@@ -10,60 +10,54 @@ constexpr Couleur kTexteAllele = 0xFFFF00;
 constexpr Couleur kFondChromosome = 0xFFFFC0;
 constexpr Couleur kTexteChromosome = 0x000080;
 
-constexpr Allele allele(std::string_view symbole, Caractere c, Dominance d, Couleur fond) {
-    return {symbole, c, d, fond, kTexteAllele};
+constexpr Allele allele(std::string_view symbole, Caractere c, Dominance d, Couleur fond, PhenotypeId deuxFois) {
+    return {symbole, c, d, fond, kTexteAllele, deuxFois};
 }
 
 // Sex has no dominance: the count of X and Y decides it. The chromosomes are marked codominant
 // since both are counted.
-constexpr Allele chromosome(std::string_view symbole) {
-    return {symbole, Caractere::Sexe, Dominance::Codominant, kFondChromosome, kTexteChromosome};
+constexpr Allele chromosome(std::string_view symbole, std::optional<PhenotypeId> deuxFois) {
+    return {symbole, Caractere::Sexe, Dominance::Codominant, kFondChromosome, kTexteChromosome, deuxFois};
 }
 
 using enum Caractere;
 using enum Dominance;
 
-// Each family shows its own alleles: "bl" is blond hair on family 1 and blue eyes on family 2,
-// and the brown-eye "M" has its own colour per screen.
-constexpr std::array kAlleles1{
-    chromosome(" X"),
-    chromosome("Y"),
-    allele("Br", Cheveux, Dominant, 0x400000),
-    allele("bl", Cheveux, Recessif, 0x400000),
-    allele("M", Yeux, Dominant, 0x804040),
-    allele("b", Yeux, Recessif, 0x0000FF),
-    allele("Pt", Nez, Dominant, 0xFFC080),
-    allele("lg", Nez, Recessif, 0xFFC080),
-    allele("Ep", Levres, Dominant, 0xFF8080),
-    allele("m", Levres, Recessif, 0xFF8080),
-    allele("F", Menton, Dominant, 0x004000),
-    allele("nf", Menton, Recessif, 0x004000),
-    allele("A", GroupeSanguin, Codominant, 0xFF0000),
-    allele("B", GroupeSanguin, Codominant, 0xFF0000),
-    allele("O", GroupeSanguin, Recessif, 0xFF0000),
-    allele("+", Rhesus, Dominant, 0xFF80FF),
-    allele("-", Rhesus, Recessif, 0xFF80FF),
+// The alleles both families show alike.
+constexpr Allele kX = chromosome(" X", PhenotypeId::Fille);
+constexpr Allele kY = chromosome("Y", std::nullopt);
+constexpr Allele kBrun = allele("Br", Cheveux, Dominant, 0x400000, PhenotypeId::CheveuxBruns);
+constexpr std::array kCommuns{
+    allele("Pt", Nez, Dominant, 0xFFC080, PhenotypeId::NezPetit),
+    allele("lg", Nez, Recessif, 0xFFC080, PhenotypeId::NezLong),
+    allele("Ep", Levres, Dominant, 0xFF8080, PhenotypeId::LevresEpaisses),
+    allele("m", Levres, Recessif, 0xFF8080, PhenotypeId::LevresMinces),
+    allele("F", Menton, Dominant, 0x004000, PhenotypeId::MentonFendu),
+    allele("nf", Menton, Recessif, 0x004000, PhenotypeId::MentonNonFendu),
+    allele("A", GroupeSanguin, Codominant, 0xFF0000, PhenotypeId::GroupeA),
+    allele("B", GroupeSanguin, Codominant, 0xFF0000, PhenotypeId::GroupeB),
+    allele("O", GroupeSanguin, Recessif, 0xFF0000, PhenotypeId::GroupeO),
+    allele("+", Rhesus, Dominant, 0xFF80FF, PhenotypeId::RhesusPositif),
+    allele("-", Rhesus, Recessif, 0xFF80FF, PhenotypeId::RhesusNegatif),
 };
 
-constexpr std::array kAlleles2{
-    chromosome(" X"),
-    chromosome("Y"),
-    allele("Br", Cheveux, Dominant, 0x400000),
-    allele("rx", Cheveux, Recessif, 0x400000),
-    allele("M", Yeux, Dominant, 0x0000FF),
-    allele("bl", Yeux, Recessif, 0x0000FF),
-    allele("Pt", Nez, Dominant, 0xFFC080),
-    allele("lg", Nez, Recessif, 0xFFC080),
-    allele("Ep", Levres, Dominant, 0xFF8080),
-    allele("m", Levres, Recessif, 0xFF8080),
-    allele("F", Menton, Dominant, 0x004000),
-    allele("nf", Menton, Recessif, 0x004000),
-    allele("A", GroupeSanguin, Codominant, 0xFF0000),
-    allele("B", GroupeSanguin, Codominant, 0xFF0000),
-    allele("O", GroupeSanguin, Recessif, 0xFF0000),
-    allele("+", Rhesus, Dominant, 0xFF80FF),
-    allele("-", Rhesus, Recessif, 0xFF80FF),
-};
+// One family's alleles: the sex chromosomes, its own hair and eyes, then the shared ones.
+constexpr std::array<Allele, 17> alleles(const Allele& cheveux, const Allele& marron, const Allele& bleu) {
+    std::array<Allele, 17> a{kX, kY, kBrun, cheveux, marron, bleu};
+    std::size_t i = 6;
+    for (const Allele& x : kCommuns)
+        a[i++] = x;
+    return a;
+}
+
+// Each family shows its own alleles: "bl" is blond hair on family 1 and blue eyes on family 2,
+// and the brown-eye "M" has its own colour per screen.
+constexpr std::array kAlleles1 = alleles(allele("bl", Cheveux, Recessif, 0x400000, PhenotypeId::CheveuxBlonds),
+                                         allele("M", Yeux, Dominant, 0x804040, PhenotypeId::YeuxMarron),
+                                         allele("b", Yeux, Recessif, 0x0000FF, PhenotypeId::YeuxBleus));
+constexpr std::array kAlleles2 = alleles(allele("rx", Cheveux, Recessif, 0x400000, PhenotypeId::CheveuxRoux),
+                                         allele("M", Yeux, Dominant, 0x0000FF, PhenotypeId::YeuxMarron),
+                                         allele("bl", Yeux, Recessif, 0x0000FF, PhenotypeId::YeuxBleus));
 
 // Unknown symbols stop the compilation: every family table below is evaluated at compile time.
 constexpr const Allele* chercher(std::span<const Allele> alleles, Caractere c, std::string_view symbole) {
@@ -255,6 +249,30 @@ constexpr std::array<std::string_view, kNbCompteurs> kNomsCompteurs{
 } // namespace
 
 const Phenotype& phenotype(PhenotypeId id) { return kPhenotypes[static_cast<std::size_t>(id)]; }
+
+std::string nomDuPhenotype(PhenotypeId id) {
+    if (id == Fille)
+        return "fille";
+    if (id == Garcon)
+        return "garçon";
+    // The recap's wording, whose blanks are not always single ("groupe sanguin  A").
+    std::string mots;
+    for (char ch : phenotype(id).recap)
+        if (ch != ' ' || (!mots.empty() && mots.back() != ' '))
+            mots += ch;
+    while (!mots.empty() && mots.back() == ' ')
+        mots.pop_back();
+    return mots;
+}
+
+std::string_view symbole(const Allele& a) {
+    std::string_view s = a.symbole;
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
 
 std::string_view description(Caractere c) { return kDescriptions[static_cast<std::size_t>(c)]; }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace brassolie {
@@ -24,15 +25,6 @@ constexpr Parent autreParent(Parent p) { return p == Parent::Mere ? Parent::Pere
 
 using Couleur = std::uint32_t; // 0xRRGGBB
 
-// One allele as the pupil sees it on a chromosome bar.
-struct Allele {
-    std::string_view symbole;  // exact caption: "Br", "bl", " X", "Y", ...
-    Caractere caractere;
-    Dominance dominance;
-    Couleur fond;              // label back colour (bar colour for X and Y)
-    Couleur texte;             // label text colour
-};
-
 enum class PhenotypeId : std::uint8_t {
     Fille, Garcon,
     CheveuxBruns, CheveuxBlonds, CheveuxRoux,
@@ -45,6 +37,19 @@ enum class PhenotypeId : std::uint8_t {
 };
 inline constexpr std::size_t kNbPhenotypes = 19;
 
+// One allele as the pupil sees it on a chromosome bar.
+struct Allele {
+    std::string_view symbole;  // exact caption: "Br", "bl", " X", "Y", ...
+    Caractere caractere;
+    Dominance dominance;
+    Couleur fond;              // label back colour (bar colour for X and Y)
+    Couleur texte;             // label text colour
+    // What a child with this allele twice shows; none for Y, which never comes twice.
+    std::optional<PhenotypeId> phenotypeDeuxFois;
+};
+// The allele as read on its chromosome, without the blanks some captions carry: "X".
+std::string_view symbole(const Allele& a);
+
 // The visible form of a character, with its three distinct wordings (empty where it has none).
 struct Phenotype {
     PhenotypeId id;
@@ -54,6 +59,8 @@ struct Phenotype {
     std::string_view resultat; // child's result label (blood group and Rhesus only)
 };
 const Phenotype& phenotype(PhenotypeId id);
+// The look as a pupil writes it, blanks evened out: "fille", "cheveux bruns", "groupe sanguin A".
+std::string nomDuPhenotype(PhenotypeId id);
 
 // Text written into the instruction label when a parent's pair of this character is opened.
 std::string_view description(Caractere c);

@@ -86,6 +86,15 @@ constexpr std::array<ReglesPropres, 2> kPropres{{
     {kCheveux2, kGroupe2, kRhesus2},
 }};
 
+// The place on the parent's bars of an allele the parent gave.
+const AlleleSurBarre* surBarre(const GenotypeParent& g, const Allele* allele) {
+    if (allele && g.gauche.allele == allele)
+        return &g.gauche;
+    if (allele && g.droite.allele == allele)
+        return &g.droite;
+    return nullptr;
+}
+
 } // namespace
 
 std::span<const Regle> regles(const Famille& famille, Caractere c) {
@@ -119,6 +128,27 @@ Decision decider(const Compteurs& compteurs, Caractere c) {
     }
     d.etat = Decision::Etat::AucuneLigne;
     return d;
+}
+
+std::optional<PhenotypeId> phenotypeDeLEnfant(const Famille& famille, Caractere c, const Allele* mere,
+                                              const Allele* pere) {
+    const AlleleSurBarre* deMere = surBarre(famille.genotype(Parent::Mere, c), mere);
+    const AlleleSurBarre* dePere = surBarre(famille.genotype(Parent::Pere, c), pere);
+    if (!deMere || !dePere)
+        return std::nullopt;
+    Compteurs compteurs(famille);
+    compteurs.lever(compteurTotal(c), deMere->compteur);
+    compteurs.lever(compteurTotal(c), dePere->compteur);
+    if (const Decision d = decider(compteurs, c); d.etat == Decision::Etat::Decide)
+        return d.phenotype;
+    // Both bars of a family list an allele once, so like alleles are the same entry.
+    if (mere == pere)
+        return mere->phenotypeDeuxFois;
+    return std::nullopt;
+}
+
+std::optional<PhenotypeId> phenotypeDeLEnfant(const Famille& famille, const Enfant& enfant, Caractere c) {
+    return phenotypeDeLEnfant(famille, c, enfant.allele(c, Parent::Mere), enfant.allele(c, Parent::Pere));
 }
 
 } // namespace brassolie

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "compteurs.h"
+#include "enfant.h"
 #include "heredite.h"
 
 #include <optional>
@@ -36,5 +37,14 @@ struct Decision {
 // Pure decision on the counters: not yet (total is not 2), no row, or a phenotype
 // with the portrait(s) it applies to. For the sex, fille/garcon tell which face to show.
 Decision decider(const Compteurs& compteurs, Caractere c);
+
+// The look of a child whose mother gave `mere` and father `pere` for character c: the one place
+// that decides it, for the family screen, the siblings, the odds, the sheet and the screen reader.
+// The family's rows decide, counted as the screen counts the two picks. One fallback: two like
+// alleles that no row covers show that allele's look twice (two "nf", left to the plain face's
+// uncleft chin on screen). None while an allele is missing or not on that parent's bars.
+std::optional<PhenotypeId> phenotypeDeLEnfant(const Famille& famille, Caractere c, const Allele* mere,
+                                              const Allele* pere);
+std::optional<PhenotypeId> phenotypeDeLEnfant(const Famille& famille, const Enfant& enfant, Caractere c);
 
 } // namespace brassolie

@@ -229,32 +229,25 @@ void FamilyScreen::choose(Parent p, Caractere c, const AlleleSurBarre& choice) {
         siblings_.addByHand(enfant_);
 }
 
+// The model decides the look from the two alleles given; the sex comes first, which opens the rest.
 void FamilyScreen::resolve(Caractere c) {
+    const std::optional<PhenotypeId> look = phenotypeDeLEnfant(*famille_, enfant_, c);
+    if (!look)
+        return;
     if (c == Caractere::Sexe) {
-        resoudreSexe();
+        resoudreSexe(*look);
         return;
     }
-    const Decision decision = decider(compteurs_, c);
-    if (decision.etat != Decision::Etat::Decide)
-        return;
-    describeChild(c, *decision.phenotype);
-    if (decision.fille)
-        showOnChild(*decision.phenotype, true);
-    if (decision.garcon)
-        showOnChild(*decision.phenotype, false);
+    describeChild(c, *look);
+    if (const auto sexe = enfant_.look(Caractere::Sexe))
+        showOnChild(*look, *sexe == PhenotypeId::Fille);
 }
 
-void FamilyScreen::resoudreSexe() {
-    const Decision decision = decider(compteurs_, Caractere::Sexe);
-    if (decision.etat != Decision::Etat::Decide)
-        return;
+void FamilyScreen::resoudreSexe(PhenotypeId sexe) {
     setShown(famille_->genotype(Parent::Mere, Caractere::Sexe).acces, false);
     setShown(famille_->genotype(Parent::Pere, Caractere::Sexe).acces, false);
-    if (decision.fille)
-        setShown(kFaceFille, true);
-    if (decision.garcon)
-        setShown(kFaceGarcon, true);
-    describeChild(Caractere::Sexe, *decision.phenotype);
+    setShown(sexe == PhenotypeId::Fille ? kFaceFille : kFaceGarcon, true);
+    describeChild(Caractere::Sexe, sexe);
     // Open the parents' characters: the mother's ways, then the father's.
     for (Parent p : kParents) {
         for (Caractere c : kCaracteres) {
@@ -284,16 +277,13 @@ void FamilyScreen::showOnChild(PhenotypeId phenotype, bool fille) {
     }
 }
 
-// A screen reader's view of the portrait: "fille, cheveux bruns, yeux bleus, nez petit", in the
-// recap's wordings and the characters' order, following each decision.
+// A screen reader's view of the portrait, from the model, following each decision.
 void FamilyScreen::describeChild(Caractere c, PhenotypeId phenotype) {
     enfant_.looks[static_cast<std::size_t>(c)] = phenotype;
-    const bool fille = enfant_.fille();
-    QStringList parts{fille ? QStringLiteral("fille") : QStringLiteral("garçon")};
-    for (std::size_t i = 1; i < enfant_.looks.size(); ++i)
-        if (enfant_.looks[i])
-            parts << toQString(brassolie::phenotype(*enfant_.looks[i]).recap).simplified();
-    QWidget* face = control(fille ? kFaceFille : kFaceGarcon);
+    QStringList parts;
+    for (const std::string& part : descriptionEnfant(enfant_))
+        parts << QString::fromStdString(part);
+    QWidget* face = control(enfant_.fille() ? kFaceFille : kFaceGarcon);
     face->setAccessibleName(parts.first());
     face->setAccessibleDescription(parts.join(QStringLiteral(", ")));
 }

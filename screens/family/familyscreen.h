@@ -61,7 +61,7 @@ private:
     void openPair(Parent p, Caractere c);
     void choose(Parent p, Caractere c, const AlleleSurBarre& choice);
     void resolve(Caractere c);
-    void resoudreSexe();
+    void resoudreSexe(PhenotypeId sexe);
     void showOnChild(PhenotypeId phenotype, bool fille);
     void describeChild(Caractere c, PhenotypeId phenotype);
 

@@ -97,7 +97,7 @@ void drawCell(PagePainter& page, double x, double y, double w, const Allele* fir
     page.text(page.mm(x + 1, y + 7.6, w - 1, 4), Qt::AlignLeft | Qt::AlignVCenter, look, kSoftInk);
 }
 
-QString lookText(std::optional<PhenotypeId> look) { return look ? qs(libelle(*look)) : QString(); }
+QString lookText(std::optional<PhenotypeId> look) { return look ? qs(nomDuPhenotype(*look)) : QString(); }
 
 constexpr double kTableTop = 52;
 constexpr double kPortraitWidth = 70;

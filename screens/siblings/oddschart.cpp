@@ -37,7 +37,7 @@ int OddsChart::nameWidth() const {
     int widest = 0;
     for (Caractere c : kCaracteres)
         for (const ChanceDuLook& l : chancesDesLooks(store_.fratrie().famille(), c))
-            widest = std::max(widest, fontMetrics().horizontalAdvance(QString::fromStdString(nomDuLook(l.look))));
+            widest = std::max(widest, fontMetrics().horizontalAdvance(QString::fromStdString(nomDuPhenotype(l.look))));
     return widest + fontMetrics().height();
 }
 
@@ -84,7 +84,7 @@ void OddsChart::paintEvent(QPaintEvent*) {
             const double observed = total == 0 ? 0.0 : double(seen) / total;
             p.setPen(kInk);
             p.drawText(QRect(0, y, names - line / 2, row), Qt::AlignVCenter | Qt::AlignLeft,
-                       QString::fromStdString(nomDuLook(l.look)));
+                       QString::fromStdString(nomDuPhenotype(l.look)));
             // The track, then the two bars: observed on top, expected under it.
             const QRect track(barLeft, y + 2, barWidth, row - 4);
             const int half = track.height() / 2;

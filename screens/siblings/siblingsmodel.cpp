@@ -1,6 +1,7 @@
 #include "siblingsmodel.h"
 
 #include "controls.h"
+#include "descriptions.h"
 
 namespace brassolie {
 
@@ -8,7 +9,7 @@ namespace {
 
 QString lookName(const Enfant& enfant, Caractere c) {
     const auto look = enfant.look(c);
-    return look ? QString::fromStdString(nomDuLook(*look)) : QString();
+    return look ? QString::fromStdString(nomDuPhenotype(*look)) : QString();
 }
 
 } // namespace
@@ -62,8 +63,8 @@ QVariant SiblingsModel::data(const QModelIndex& index, int role) const {
         return QStringLiteral("Enfant %1").arg(number);
     case Qt::AccessibleDescriptionRole: {
         QStringList looks;
-        for (Caractere c : kCaracteres)
-            looks << lookName(f->enfant, c);
+        for (const std::string& look : descriptionEnfant(f->enfant))
+            looks << QString::fromStdString(look);
         looks << (f->auHasard ? QStringLiteral("fait au hasard") : QStringLiteral("fait à la main"));
         return chance(store_.fratrie().famille(), *f) + QStringLiteral(" : ") + looks.join(QStringLiteral(", "));
     }

@@ -120,15 +120,15 @@ private slots:
                                                             *oracle::sens(n, c, p->allele->symbole));
                         const QString cas = QStringLiteral("family %1, %2: %3").arg(n).arg(qs(nomCaractere(c)), qs(x.phrase));
                         QVERIFY2(attendu && x.resultat == attendu, qPrintable(cas));
-                        QVERIFY2(qs(x.phrase).endsWith(QStringLiteral(" : ") + qs(libelle(*attendu))), qPrintable(cas));
+                        QVERIFY2(qs(x.phrase).endsWith(QStringLiteral(" : ") + qs(nomDuPhenotype(*attendu))), qPrintable(cas));
                     }
         }
     }
 
     void libelles() {
-        QCOMPARE(qs(libelle(PhenotypeId::GroupeA)), QStringLiteral("groupe sanguin A"));
-        QCOMPARE(qs(libelle(PhenotypeId::Garcon)), QStringLiteral("garçon"));
-        QCOMPARE(qs(libelle(PhenotypeId::NezPetit)), QStringLiteral("nez petit"));
+        QCOMPARE(qs(nomDuPhenotype(PhenotypeId::GroupeA)), QStringLiteral("groupe sanguin A"));
+        QCOMPARE(qs(nomDuPhenotype(PhenotypeId::Garcon)), QStringLiteral("garçon"));
+        QCOMPARE(qs(nomDuPhenotype(PhenotypeId::NezPetit)), QStringLiteral("nez petit"));
     }
 };
 

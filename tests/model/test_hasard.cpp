@@ -164,7 +164,7 @@ private slots:
                 vus += fratrie.observes(l.look);
                 const double part = fratrie.observes(l.look) / 100000.0;
                 QVERIFY2(std::abs(part - l.chance.valeur()) <= 0.01,
-                         qPrintable(QStringLiteral("%1: %2 for %3").arg(QString::fromStdString(nomDuLook(l.look)))
+                         qPrintable(QStringLiteral("%1: %2 for %3").arg(QString::fromStdString(nomDuPhenotype(l.look)))
                                         .arg(part).arg(texte(l.chance))));
             }
         QCOMPARE(vus, 8 * 100000); // every observed look is one of the possible ones
@@ -203,9 +203,9 @@ private slots:
     }
 
     void nomsDesLooks() {
-        QCOMPARE(QString::fromStdString(nomDuLook(PhenotypeId::Garcon)), QStringLiteral("garçon"));
-        QCOMPARE(QString::fromStdString(nomDuLook(PhenotypeId::GroupeA)), QStringLiteral("groupe sanguin A"));
-        QCOMPARE(QString::fromStdString(nomDuLook(PhenotypeId::RhesusNegatif)), QStringLiteral("groupe rhésus -"));
+        QCOMPARE(QString::fromStdString(nomDuPhenotype(PhenotypeId::Garcon)), QStringLiteral("garçon"));
+        QCOMPARE(QString::fromStdString(nomDuPhenotype(PhenotypeId::GroupeA)), QStringLiteral("groupe sanguin A"));
+        QCOMPARE(QString::fromStdString(nomDuPhenotype(PhenotypeId::RhesusNegatif)), QStringLiteral("groupe rhésus -"));
     }
 };
 

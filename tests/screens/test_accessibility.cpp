@@ -131,6 +131,27 @@ private slots:
         QCOMPARE(a->role(), QAccessible::Button);
     }
 
+    // The child's face tells every look decided, the uncleft chin as well, in the gallery's words.
+    void childFaceSaysEveryLook_data() {
+        QTest::addColumn<int>("famille");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("family 1") << 1
+                                  << "fille, cheveux bruns, yeux marron, nez petit, lèvres épaisses, menton non fendu, "
+                                     "groupe sanguin A, groupe rhésus +";
+        QTest::newRow("family 2") << 2
+                                  << "fille, cheveux roux, yeux marron, nez petit, lèvres épaisses, menton non fendu, "
+                                     "groupe sanguin AB, groupe rhésus +";
+    }
+    void childFaceSaysEveryLook() {
+        QFETCH(int, famille);
+        QFETCH(QString, description);
+        FamilyFixture f(famille);
+        f.playWholeChild(0); // every left-hand allele: two "nf" for the chin on both screens
+        QAccessibleInterface* face = node(f.get(kFaceFille));
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("fille"));
+        QCOMPARE(face->text(QAccessible::Description), description);
+    }
+
     // A screen reader's "press" is a click; the child's face is an image; what is not acted on
     // is text.
     void pressClicksAndFacesAreImages() {
