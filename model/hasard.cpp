@@ -44,7 +44,7 @@ std::vector<ChanceDuLook> chancesDesLooks(const Famille& famille, Caractere c) {
     std::vector<ChanceDuLook> chances;
     for (std::size_t i = 0; i < kNbPhenotypes; ++i)
         if (quarts[i] > 0)
-            chances.push_back({static_cast<PhenotypeId>(i), Fraction::reduite(quarts[i], 4)});
+            chances.push_back({static_cast<PhenotypeId>(i), Fraction(quarts[i], 4)});
     return chances;
 }
 

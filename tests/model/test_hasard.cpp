@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <numeric>
 #include <random>
 
 using namespace brassolie;
@@ -67,7 +68,7 @@ private slots:
         QVERIFY2(!quarts.contains(-1), "a pick the oracle cannot decide");
         QMap<int, QString> attendu, calcule;
         for (auto it = quarts.cbegin(); it != quarts.cend(); ++it)
-            attendu[it.key()] = texte(Fraction::reduite(it.value(), 4));
+            attendu[it.key()] = texte(Fraction(it.value(), 4));
         for (const ChanceDuLook& l : chancesDesLooks(f, caractere)) {
             QVERIFY(!l.chance.nulle());
             QVERIFY(phenotype(l.look).caractere == caractere);
@@ -128,7 +129,7 @@ private slots:
         Fraction total{};
         for (auto it = choixParLook.cbegin(); it != choixParLook.cend(); ++it) {
             const Fraction chance = chanceDeLEnfant(f, exemple.value(it.key()));
-            QCOMPARE(texte(chance), texte(Fraction::reduite(it.value(), 0x10000)));
+            QCOMPARE(texte(chance), texte(Fraction(it.value(), 0x10000)));
             total = total + chance;
         }
         QCOMPARE(texte(total), QStringLiteral("1"));
@@ -200,6 +201,30 @@ private slots:
         QVERIFY(fratrie.enfants().empty());
         QCOMPARE(fratrie.nombreAuHasard(), 0);
         QCOMPARE(fratrie.observes(PhenotypeId::Fille), 0);
+    }
+
+    // A fraction is reduced as it is made, so that equal chances compare and print alike.
+    void fractions_data() {
+        QTest::addColumn<qint64>("numerateur");
+        QTest::addColumn<qint64>("denominateur");
+        QTest::addColumn<QString>("chiffres");
+        QTest::newRow("reduite") << qint64(2) << qint64(4) << "1/2";
+        QTest::newRow("certaine") << qint64(4) << qint64(4) << "1";
+        QTest::newRow("nulle") << qint64(0) << qint64(7) << "0";
+        QTest::newRow("signe en haut") << qint64(3) << qint64(-6) << "-1/2";
+        QTest::newRow("seize choix") << qint64(6) << qint64(0x10000) << "3/32768";
+    }
+    void fractions() {
+        QFETCH(qint64, numerateur);
+        QFETCH(qint64, denominateur);
+        QFETCH(QString, chiffres);
+        const Fraction f(numerateur, denominateur);
+        QCOMPARE(texte(f), chiffres);
+        QVERIFY(f.denominateur() > 0);
+        QCOMPARE(std::gcd(f.numerateur(), f.denominateur()), f.nulle() ? f.denominateur() : 1);
+        QVERIFY(f == Fraction(numerateur * 3, denominateur * 3));
+        QCOMPARE(texte(f * Fraction(denominateur, 1)), texte(Fraction(numerateur, 1)));
+        QCOMPARE(texte(f + f), texte(Fraction(2 * numerateur, denominateur)));
     }
 
     void nomsDesLooks() {
