@@ -29,7 +29,7 @@ public:
     ScreenWindow* window(ScreenId id) const { return screens_[index(id)]; }
     int openCount() const;
     // The siblings of family 1 or 2: they belong to the couple, not to its screen.
-    SiblingsStore& siblings(int numero) const { return *siblings_[std::size_t(numero - 1)]; }
+    SiblingsStore& siblings(int numero) const { return *siblings_[rangDeLaFamille(numero)]; }
 
 signals:
     // The last open screen was closed, or the program was ended: time to quit.

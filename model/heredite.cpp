@@ -292,9 +292,15 @@ Compteur compteurTotal(Caractere c) {
     return Compteur::NbSexe; // not reached: every Caractere is handled above
 }
 
-const Famille& familleNumero(int numero) {
+std::size_t rangDeLaFamille(int numero) {
     assert(numero == 1 || numero == 2);
-    return numero == 2 ? kFamille2 : kFamille1;
+    // Without assertions a wrong number reads family 1 rather than past the end of a table.
+    return numero == 2 ? 1 : 0;
+}
+
+const Famille& familleNumero(int numero) {
+    static constexpr std::array<const Famille*, kFamilles.size()> kParRang{&kFamille1, &kFamille2};
+    return *kParRang[rangDeLaFamille(numero)];
 }
 
 } // namespace brassolie

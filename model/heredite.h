@@ -111,7 +111,11 @@ struct Famille {
     bool aCompteur(Compteur c) const { return c != compteurAbsent; }
 };
 
-const Famille& familleNumero(int numero); // 1 or 2; any other number is a programming error
 inline constexpr std::array<int, 2> kFamilles{1, 2};
+// The one place a family number becomes an index: the family's place in any table of the two
+// families, 0 for family 1 and 1 for family 2. Any other number is a programming error.
+std::size_t rangDeLaFamille(int numero);
+inline std::size_t rangDeLaFamille(const Famille& famille) { return rangDeLaFamille(famille.numero); }
+const Famille& familleNumero(int numero); // 1 or 2
 
 } // namespace brassolie

@@ -77,7 +77,7 @@ bool tient(const Compteurs& k, const Regle& r) {
     return true;
 }
 
-// The rows that differ from one family to the other, indexed by family number - 1.
+// The rows that differ from one family to the other, one entry per family.
 struct ReglesPropres {
     std::span<const Regle> cheveux, groupe, rhesus;
 };
@@ -98,7 +98,7 @@ const AlleleSurBarre* surBarre(const GenotypeParent& g, const Allele* allele) {
 } // namespace
 
 std::span<const Regle> regles(const Famille& famille, Caractere c) {
-    const ReglesPropres& propres = kPropres[static_cast<std::size_t>(famille.numero - 1)];
+    const ReglesPropres& propres = kPropres[rangDeLaFamille(famille)];
     switch (c) {
     case Sexe: return kSexe;
     case Cheveux: return propres.cheveux;

@@ -28,7 +28,7 @@ constexpr int kPanelFullHeight = 800;
 // anyway, the screen refuses to open, naming it, rather than misbehave at a pupil's click.
 void requireConsistentLayout(const Famille& famille) {
     static std::array<bool, 2> checked{};
-    bool& done = checked[static_cast<std::size_t>(famille.numero - 1)];
+    bool& done = checked[rangDeLaFamille(famille)];
     if (done)
         return;
     const std::vector<std::string> problems = layoutProblems(familyLayout(famille), famille);

@@ -9,7 +9,7 @@ enum class ScreenId { Accueil, Famille1, Famille2 };
 
 // The screen of a family: the family screens follow the start screen in family order.
 inline ScreenId familyScreen(const Famille& famille) {
-    return static_cast<ScreenId>(static_cast<int>(ScreenId::Accueil) + famille.numero);
+    return static_cast<ScreenId>(static_cast<int>(ScreenId::Famille1) + static_cast<int>(rangDeLaFamille(famille)));
 }
 
 class Navigator {

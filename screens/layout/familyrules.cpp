@@ -74,9 +74,8 @@ constexpr std::array<CommandButton, 9> kCommands{{
 } // namespace
 
 std::span<const TokenMove> tokenMoves(const Famille& famille) {
-    // Indexed by family number - 1.
     static constexpr std::array<std::span<const TokenMove>, 2> kTokens{kTokens1, kTokens2};
-    return kTokens[static_cast<std::size_t>(famille.numero - 1)];
+    return kTokens[rangDeLaFamille(famille)];
 }
 
 std::string_view tokenFor(const Famille& famille, std::string_view label) {
