@@ -32,9 +32,9 @@ private slots:
         f.pick(Caractere::Cheveux, "AllBr", "AllChxBl2");
         f.pick(Caractere::Menton, "AllMentNf2", "AllMentNf3");
         f.pick(Caractere::GroupeSanguin, "AllGSA", "AllGSO1");
-        // An uncleft chin matches no rule: the plain face already shows it, nothing is added.
+        // An uncleft chin adds no picture (the plain face already shows it) but is told all the same.
         QCOMPARE(accessible(face, QAccessible::Description),
-                 QStringLiteral("fille, cheveux bruns, nez petit, groupe sanguin A"));
+                 QStringLiteral("fille, cheveux bruns, nez petit, menton non fendu, groupe sanguin A"));
         QCOMPARE(accessible(f.get("LblGSFille"), QAccessible::Name), QStringLiteral("Groupe Sanguin A"));
     }
 
