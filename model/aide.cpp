@@ -34,7 +34,7 @@ Rubrique lesMots() {
     const Famille& f = familleNumero(1);
     const GenotypeParent& cheveux = f.genotype(Parent::Mere, Caractere::Cheveux);
     const std::string exemple = paire(cheveux);
-    const std::string look = cheveux.phenotype ? nomDuPhenotype(*cheveux.phenotype) : std::string();
+    const std::string phenotype = cheveux.phenotype ? nomDuPhenotype(*cheveux.phenotype) : std::string();
     return {"Les mots de l'hérédité", false, {
         {"chromosome", "Un long fil rangé dans chaque cellule du corps, qui porte les gènes. Les chromosomes vont "
                        "par paires : dans chaque paire, un chromosome vient de la mère, l'autre du père."},
@@ -48,7 +48,7 @@ Rubrique lesMots() {
         {"génotype", "Les deux allèles qu'une personne a pour un caractère. Pour ses cheveux, la mère de la "
                      "famille 1 a le génotype " + exemple + "."},
         {"phénotype", "Ce que l'on voit ou que l'on mesure. Avec le génotype " + exemple +
-                      ", la mère de la famille 1 a le phénotype « " + look + " »."},
+                      ", la mère de la famille 1 a le phénotype « " + phenotype + " »."},
     }};
 }
 

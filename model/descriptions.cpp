@@ -36,8 +36,8 @@ std::string descriptionChromosome(Parent p, const Allele& a) {
 std::vector<std::string> descriptionEnfant(const Enfant& enfant) {
     std::vector<std::string> mots{nomDuPhenotype(enfant.fille() ? PhenotypeId::Fille : PhenotypeId::Garcon)};
     for (Caractere c : kCaracteres)
-        if (const auto look = enfant.look(c); look && c != Caractere::Sexe)
-            mots.push_back(nomDuPhenotype(*look));
+        if (const auto phenotype = enfant.phenotype(c); phenotype && c != Caractere::Sexe)
+            mots.push_back(nomDuPhenotype(*phenotype));
     return mots;
 }
 

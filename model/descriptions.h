@@ -21,7 +21,7 @@ std::string descriptionAcces(Parent p, Caractere c);
 std::string descriptionAllele(Parent p, const Allele& a);
 // A sex chromosome, which the pupil picks as a whole: "chromosome X de la mère".
 std::string descriptionChromosome(Parent p, const Allele& a);
-// The child's face: its sex, then every look decided so far in the characters' order, the
+// The child's face: its sex, then every phenotype decided so far in the characters' order, the
 // uncleft chin included: {"fille", "cheveux bruns", "yeux bleus", "menton non fendu"}.
 std::vector<std::string> descriptionEnfant(const Enfant& enfant);
 

@@ -1,4 +1,4 @@
-// One child as far as it has been made: the allele each parent gave and the look decided,
+// One child as far as it has been made: the allele each parent gave and the phenotype decided,
 // character by character. The family screen keeps the one it is building; children made
 // by chance are the same record.
 #pragma once
@@ -13,17 +13,17 @@ namespace brassolie {
 struct Enfant {
     // [Caractere][Parent]: the allele that parent gave, nullptr until given.
     std::array<std::array<const Allele*, 2>, kNbCaracteres> alleles{};
-    // [Caractere]: the look once both alleles decide it (Fille or Garcon for the sex).
-    std::array<std::optional<PhenotypeId>, kNbCaracteres> looks{};
+    // [Caractere]: the phenotype once both alleles decide it (Fille or Garcon for the sex).
+    std::array<std::optional<PhenotypeId>, kNbCaracteres> phenotypes{};
 
     const Allele* allele(Caractere c, Parent p) const {
         return alleles[static_cast<std::size_t>(c)][static_cast<std::size_t>(p)];
     }
-    std::optional<PhenotypeId> look(Caractere c) const { return looks[static_cast<std::size_t>(c)]; }
-    bool fille() const { return look(Caractere::Sexe) == PhenotypeId::Fille; }
+    std::optional<PhenotypeId> phenotype(Caractere c) const { return phenotypes[static_cast<std::size_t>(c)]; }
+    bool fille() const { return phenotype(Caractere::Sexe) == PhenotypeId::Fille; }
     // Every character, the sex included, is decided.
     bool complet() const {
-        for (const auto& l : looks)
+        for (const auto& l : phenotypes)
             if (!l)
                 return false;
         return true;

@@ -46,8 +46,8 @@ Explication expliquer(const Famille& famille, const Enfant& enfant, Caractere c)
     if (!mere || !pere)
         return {std::nullopt, std::string(kPasEncoreChoisi)};
     Explication e{phenotypeDeLEnfant(famille, c, mere, pere), raison(c, *mere, *pere)};
-    if (e.resultat)
-        e.phrase += " : " + nomDuPhenotype(*e.resultat);
+    if (e.phenotype)
+        e.phrase += " : " + nomDuPhenotype(*e.phenotype);
     return e;
 }
 

@@ -12,7 +12,7 @@
 namespace brassolie {
 
 struct Explication {
-    std::optional<PhenotypeId> resultat; // none until both parents have given their allele
+    std::optional<PhenotypeId> phenotype;   // none until both parents have given their allele
     std::string phrase;                  // "Br de la mère domine bl du père : cheveux bruns"
 };
 

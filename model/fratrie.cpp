@@ -4,7 +4,7 @@ namespace brassolie {
 
 void Fratrie::ajouterALaMain(const Enfant& enfant) {
     if (tousDonnes(enfant))
-        ajouter(avecSesLooks(*famille_, enfant), false);
+        ajouter(avecSesPhenotypes(*famille_, enfant), false);
 }
 
 void Fratrie::ajouter(const Enfant& enfant, bool auHasard) {
@@ -13,9 +13,9 @@ void Fratrie::ajouter(const Enfant& enfant, bool auHasard) {
     if (!auHasard)
         return;
     ++auHasard_;
-    for (const auto& look : enfant.looks)
-        if (look)
-            ++observes_[static_cast<std::size_t>(*look)];
+    for (const auto& phenotype : enfant.phenotypes)
+        if (phenotype)
+            ++observes_[static_cast<std::size_t>(*phenotype)];
 }
 
 void Fratrie::oublier() {
@@ -28,8 +28,8 @@ void Fratrie::oublier() {
 std::vector<std::string> lignesDesChances(const Fratrie& fratrie) {
     std::vector<std::string> lignes;
     for (Caractere c : kCaracteres)
-        for (const ChanceDuLook& l : chancesDesLooks(fratrie.famille(), c))
-            lignes.push_back(nomDuPhenotype(l.look) + " : observé " + std::to_string(fratrie.observes(l.look)) + " sur " +
+        for (const ChanceDuPhenotype& l : chancesDesPhenotypes(fratrie.famille(), c))
+            lignes.push_back(nomDuPhenotype(l.phenotype) + " : observé " + std::to_string(fratrie.observes(l.phenotype)) + " sur " +
                              std::to_string(fratrie.nombreAuHasard()) + ", attendu " + enChiffres(l.chance));
     return lignes;
 }

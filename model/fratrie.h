@@ -1,9 +1,9 @@
 // A couple's children side by side: those the pupil made by hand and those chance made, and
-// how often each look came up among the children made by chance.
+// how often each phenotype came up among the children made by chance.
 #pragma once
 
 #include "enfant.h"
-#include "hasard.h"
+#include "chances.h"
 #include "heredite.h"
 
 #include <array>
@@ -12,8 +12,8 @@
 
 namespace brassolie {
 
-struct Frere {
-    Enfant enfant;    // every allele given, every look decided
+struct EnfantDeLaFratrie {
+    Enfant enfant;    // every allele given, every phenotype decided
     bool auHasard;    // made by chance rather than by the pupil's hand
 };
 
@@ -22,7 +22,7 @@ public:
     explicit Fratrie(const Famille& famille) : famille_(&famille) {}
 
     const Famille& famille() const { return *famille_; }
-    const std::vector<Frere>& enfants() const { return enfants_; }
+    const std::vector<EnfantDeLaFratrie>& enfants() const { return enfants_; }
 
     // The child the pupil finished on the family screen; ignored while an allele is missing.
     void ajouterALaMain(const Enfant& enfant);
@@ -35,20 +35,20 @@ public:
     // The couple is left: its children are forgotten.
     void oublier();
 
-    // Among the children made by chance: how many, and how many show this look.
+    // Among the children made by chance: how many, and how many show this phenotype.
     int nombreAuHasard() const { return auHasard_; }
-    int observes(PhenotypeId look) const { return observes_[static_cast<std::size_t>(look)]; }
+    int observes(PhenotypeId phenotype) const { return observes_[static_cast<std::size_t>(phenotype)]; }
 
 private:
     void ajouter(const Enfant& enfant, bool auHasard);
 
     const Famille* famille_;
-    std::vector<Frere> enfants_;
+    std::vector<EnfantDeLaFratrie> enfants_;
     std::array<int, kNbPhenotypes> observes_{};
     int auHasard_ = 0;
 };
 
-// One line per look the couple's children can show, character by character:
+// One line per phenotype the couple's children can show, character by character:
 // "cheveux bruns : observé 52 sur 100, attendu 1/2".
 std::vector<std::string> lignesDesChances(const Fratrie& fratrie);
 

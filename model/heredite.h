@@ -56,10 +56,10 @@ struct Phenotype {
     Caractere caractere;
     std::string_view portrait; // parent's click-zone tooltip or parent label caption
     std::string_view recap;    // title on the recap panel
-    std::string_view resultat; // child's result label (blood group and Rhesus only)
+    std::string_view etiquetteEnfant; // child's result label (blood group and Rhesus only)
 };
 const Phenotype& phenotype(PhenotypeId id);
-// The look as a pupil writes it, blanks evened out: "fille", "cheveux bruns", "groupe sanguin A".
+// The phenotype as a pupil writes it, blanks evened out: "fille", "cheveux bruns", "groupe sanguin A".
 std::string nomDuPhenotype(PhenotypeId id);
 
 // Text written into the instruction label when a parent's pair of this character is opened.

@@ -120,7 +120,7 @@ Decision decider(const Compteurs& compteurs, Caractere c) {
     for (const Regle& r : regles(compteurs.famille(), c)) {
         if (tient(compteurs, r)) {
             d.etat = Decision::Etat::Decide;
-            d.phenotype = r.resultat;
+            d.phenotype = r.phenotype;
             d.fille = compteurs.valeur(NbX) == 2;
             d.garcon = compteurs.valeur(NbY) == 1;
             return d;

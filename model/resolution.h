@@ -19,7 +19,7 @@ struct Condition {
 struct Regle {
     Caractere caractere;
     std::array<std::optional<Condition>, 2> conditions;
-    PhenotypeId resultat;
+    PhenotypeId phenotype;
 };
 
 // The rows of one character on one family screen, in the order they are tested.
@@ -38,10 +38,10 @@ struct Decision {
 // with the portrait(s) it applies to. For the sex, fille/garcon tell which face to show.
 Decision decider(const Compteurs& compteurs, Caractere c);
 
-// The look of a child whose mother gave `mere` and father `pere` for character c: the one place
+// The phenotype of a child whose mother gave `mere` and father `pere` for character c: the one place
 // that decides it, for the family screen, the siblings, the odds, the sheet and the screen reader.
 // The family's rows decide, counted as the screen counts the two picks. One fallback: two like
-// alleles that no row covers show that allele's look twice (two "nf", left to the plain face's
+// alleles that no row covers show that allele's phenotype twice (two "nf", left to the plain face's
 // uncleft chin on screen). None while an allele is missing or not on that parent's bars.
 std::optional<PhenotypeId> phenotypeDeLEnfant(const Famille& famille, Caractere c, const Allele* mere,
                                               const Allele* pere);

@@ -100,7 +100,7 @@ struct Child {
 Enfant enfantOf(const Child& child, const Outcome& o) {
     using enum PhenotypeId;
     Enfant e;
-    auto set = [&e](Caractere c, PhenotypeId look) { e.looks[static_cast<std::size_t>(c)] = look; };
+    auto set = [&e](Caractere c, PhenotypeId look) { e.phenotypes[static_cast<std::size_t>(c)] = look; };
     set(Caractere::Sexe, child.girl ? Fille : Garcon);
     if (child.hair)
         set(Caractere::Cheveux, *child.hair);

@@ -3,7 +3,7 @@
 #include "childsheet.h"
 #include "descriptions.h"
 #include "familyrules.h"
-#include "hasard.h"
+#include "chances.h"
 #include "layoutcheck.h"
 #include "resolution.h"
 #include "sheetprinting.h"
@@ -239,7 +239,7 @@ void FamilyScreen::resolve(Caractere c) {
         return;
     }
     describeChild(c, *look);
-    if (const auto sexe = enfant_.look(Caractere::Sexe))
+    if (const auto sexe = enfant_.phenotype(Caractere::Sexe))
         showOnChild(*look, *sexe == PhenotypeId::Fille);
 }
 
@@ -272,14 +272,14 @@ void FamilyScreen::showOnChild(PhenotypeId phenotype, bool fille) {
             setShown(picture, true);
     if (!change.resultLabel.empty()) {
         auto* label = qobject_cast<TextLabel*>(control(change.resultLabel));
-        label->setText(toQString(brassolie::phenotype(phenotype).resultat));
+        label->setText(toQString(brassolie::phenotype(phenotype).etiquetteEnfant));
         label->show();
     }
 }
 
 // A screen reader's view of the portrait, from the model, following each decision.
 void FamilyScreen::describeChild(Caractere c, PhenotypeId phenotype) {
-    enfant_.looks[static_cast<std::size_t>(c)] = phenotype;
+    enfant_.phenotypes[static_cast<std::size_t>(c)] = phenotype;
     QStringList parts;
     for (const std::string& part : descriptionEnfant(enfant_))
         parts << QString::fromStdString(part);

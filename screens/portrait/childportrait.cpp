@@ -59,7 +59,7 @@ Shown shownParts(const ScreenLayout& layout, const Enfant& enfant) {
     const bool fille = enfant.fille();
     Shown shown{{faceName(enfant)}, record(layout, faceName(enfant))->picture};
     for (Caractere c : kCaracteres) {
-        const auto look = enfant.look(c);
+        const auto look = enfant.phenotype(c);
         if (c == Caractere::Sexe || !look)
             continue;
         const PortraitRule* rule = portraitRule(*look);
@@ -78,7 +78,7 @@ Shown shownParts(const ScreenLayout& layout, const Enfant& enfant) {
 } // namespace
 
 QRect childFaceRect(const Famille& famille, const Enfant& enfant) {
-    if (!enfant.look(Caractere::Sexe))
+    if (!enfant.phenotype(Caractere::Sexe))
         return {};
     const ScreenLayout& layout = familyLayout(famille);
     return windowRect(layout, *record(layout, faceName(enfant)));

@@ -13,7 +13,7 @@ quint64 key(const Enfant& enfant, int height, qreal ratio) {
     quint64 k = 0;
     for (Caractere c : {Caractere::Sexe, Caractere::Cheveux, Caractere::Yeux, Caractere::Nez, Caractere::Levres,
                         Caractere::Menton}) {
-        const auto look = enfant.look(c);
+        const auto look = enfant.phenotype(c);
         k = k * 32 + (look ? quint64(*look) + 1 : 0);
     }
     return (k << 32) ^ (quint64(quint32(height)) << 12) ^ quint64(qRound(ratio * 100));

@@ -97,7 +97,7 @@ void drawCell(PagePainter& page, double x, double y, double w, const Allele* fir
     page.text(page.mm(x + 1, y + 7.6, w - 1, 4), Qt::AlignLeft | Qt::AlignVCenter, look, kSoftInk);
 }
 
-QString lookText(std::optional<PhenotypeId> look) { return look ? qs(nomDuPhenotype(*look)) : QString(); }
+QString phenotypeText(std::optional<PhenotypeId> look) { return look ? qs(nomDuPhenotype(*look)) : QString(); }
 
 constexpr double kTableTop = 52;
 constexpr double kPortraitWidth = 70;
@@ -163,13 +163,13 @@ void ChildSheet::paint(QPainter& painter, const QRectF& paper) const {
         x += kColumns[0];
         // A parent's sex pair has no look of its own to write: the pair is the sex.
         drawCell(page, x, y, kColumns[1], mere.gauche.allele, mere.droite.allele,
-                 sexe ? QString() : lookText(mere.phenotype));
+                 sexe ? QString() : phenotypeText(mere.phenotype));
         x += kColumns[1];
         drawCell(page, x, y, kColumns[2], pere.gauche.allele, pere.droite.allele,
-                 sexe ? QString() : lookText(pere.phenotype));
+                 sexe ? QString() : phenotypeText(pere.phenotype));
         x += kColumns[2];
         drawCell(page, x, y, kColumns[3], enfant_.allele(c, Parent::Mere), enfant_.allele(c, Parent::Pere),
-                 lookText(expliquer(*famille_, enfant_, c).resultat));
+                 phenotypeText(expliquer(*famille_, enfant_, c).phenotype));
         y += kRowHeight;
         page.line(kTableLeft, y, kTableLeft + kColumns[0] + kColumns[1] + kColumns[2] + kColumns[3], y);
     }
@@ -184,9 +184,9 @@ void ChildSheet::paint(QPainter& painter, const QRectF& paper) const {
         const Explication why = expliquer(*famille_, enfant_, c);
         page.font(13, true);
         page.text(page.mm(kMargin, y, 36, 8), Qt::AlignLeft | Qt::AlignVCenter, qs(nomCaractere(c)));
-        page.font(13, false, !why.resultat);
+        page.font(13, false, !why.phenotype);
         page.text(page.mm(kMargin + 36, y, kContentWidth - 36, 8), Qt::AlignLeft | Qt::AlignVCenter, qs(why.phrase),
-                  why.resultat ? kInk : kSoftInk);
+                  why.phenotype ? kInk : kSoftInk);
         y += 9;
     }
     painter.restore();

@@ -36,8 +36,8 @@ void OddsChart::refresh() {
 int OddsChart::nameWidth() const {
     int widest = 0;
     for (Caractere c : kCaracteres)
-        for (const ChanceDuLook& l : chancesDesLooks(store_.fratrie().famille(), c))
-            widest = std::max(widest, fontMetrics().horizontalAdvance(QString::fromStdString(nomDuPhenotype(l.look))));
+        for (const ChanceDuPhenotype& l : chancesDesPhenotypes(store_.fratrie().famille(), c))
+            widest = std::max(widest, fontMetrics().horizontalAdvance(QString::fromStdString(nomDuPhenotype(l.phenotype))));
     return widest + fontMetrics().height();
 }
 
@@ -53,7 +53,7 @@ QSize OddsChart::sizeHint() const {
     const int line = fontMetrics().lineSpacing();
     int rows = 0;
     for (Caractere c : kCaracteres)
-        rows += int(chancesDesLooks(store_.fratrie().famille(), c).size());
+        rows += int(chancesDesPhenotypes(store_.fratrie().famille(), c).size());
     return {nameWidth() + 10 * line + countWidth(), 2 * line + rows * rowHeight() + int(kNbCaracteres) * line / 3};
 }
 
@@ -79,12 +79,12 @@ void OddsChart::paintEvent(QPaintEvent*) {
 
     int y = 2 * line;
     for (Caractere c : kCaracteres) {
-        for (const ChanceDuLook& l : chancesDesLooks(store_.fratrie().famille(), c)) {
-            const int seen = store_.fratrie().observes(l.look);
+        for (const ChanceDuPhenotype& l : chancesDesPhenotypes(store_.fratrie().famille(), c)) {
+            const int seen = store_.fratrie().observes(l.phenotype);
             const double observed = total == 0 ? 0.0 : double(seen) / total;
             p.setPen(kInk);
             p.drawText(QRect(0, y, names - line / 2, row), Qt::AlignVCenter | Qt::AlignLeft,
-                       QString::fromStdString(nomDuPhenotype(l.look)));
+                       QString::fromStdString(nomDuPhenotype(l.phenotype)));
             // The track, then the two bars: observed on top, expected under it.
             const QRect track(barLeft, y + 2, barWidth, row - 4);
             const int half = track.height() / 2;

@@ -25,8 +25,8 @@ QSize PortraitDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
 
 void PortraitDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const auto* model = qobject_cast<const SiblingsModel*>(index.model());
-    const Frere* frere = model ? model->frere(index) : nullptr;
-    if (!frere)
+    const EnfantDeLaFratrie* sibling = model ? model->sibling(index) : nullptr;
+    if (!sibling)
         return;
     const int line = option.fontMetrics.lineSpacing();
     const QRect cell = option.rect.adjusted(1, 1, -1, -1);
@@ -38,14 +38,14 @@ void PortraitDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->drawRect(cell.adjusted(0, 0, -1, -1));
     }
     const int height = kPortraitLines * line - line / 2;
-    const QPixmap face = cache_.portrait(frere->enfant, height, painter->device()->devicePixelRatioF());
+    const QPixmap face = cache_.portrait(sibling->enfant, height, painter->device()->devicePixelRatioF());
     const QSizeF faceSize = face.deviceIndependentSize();
     painter->drawPixmap(QPointF(cell.x() + (cell.width() - faceSize.width()) / 2, cell.y() + line / 4), face);
 
     painter->setPen(QColor(0x00, 0x00, 0x80));
     painter->setFont(option.font);
     QRect text(cell.x(), cell.y() + kPortraitLines * line, cell.width(), line);
-    for (const QString& caption : SiblingsModel::captionLines(index.row() + 1, *frere)) {
+    for (const QString& caption : SiblingsModel::captionLines(index.row() + 1, *sibling)) {
         painter->drawText(text, Qt::AlignHCenter | Qt::AlignTop,
                           option.fontMetrics.elidedText(caption, Qt::ElideRight, text.width()));
         text.translate(0, line);

@@ -7,8 +7,8 @@ namespace brassolie {
 
 namespace {
 
-QString lookName(const Enfant& enfant, Caractere c) {
-    const auto look = enfant.look(c);
+QString phenotypeName(const Enfant& enfant, Caractere c) {
+    const auto look = enfant.phenotype(c);
     return look ? QString::fromStdString(nomDuPhenotype(*look)) : QString();
 }
 
@@ -30,27 +30,27 @@ SiblingsModel::SiblingsModel(SiblingsStore& store, QObject* parent)
 
 int SiblingsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
-const Frere* SiblingsModel::frere(const QModelIndex& index) const {
+const EnfantDeLaFratrie* SiblingsModel::sibling(const QModelIndex& index) const {
     const auto& enfants = store_.fratrie().enfants();
     if (!index.isValid() || index.row() >= rows_ || std::size_t(index.row()) >= enfants.size())
         return nullptr;
     return &enfants[std::size_t(index.row())];
 }
 
-QStringList SiblingsModel::captionLines(int number, const Frere& frere) {
+QStringList SiblingsModel::captionLines(int number, const EnfantDeLaFratrie& sibling) {
     return {QStringLiteral("%1. %2, %3")
                 .arg(number)
-                .arg(lookName(frere.enfant, Caractere::Sexe),
-                     frere.auHasard ? QStringLiteral("au hasard") : QStringLiteral("à la main")),
-            lookName(frere.enfant, Caractere::GroupeSanguin), lookName(frere.enfant, Caractere::Rhesus)};
+                .arg(phenotypeName(sibling.enfant, Caractere::Sexe),
+                     sibling.auHasard ? QStringLiteral("au hasard") : QStringLiteral("à la main")),
+            phenotypeName(sibling.enfant, Caractere::GroupeSanguin), phenotypeName(sibling.enfant, Caractere::Rhesus)};
 }
 
-QString SiblingsModel::chance(const Famille& famille, const Frere& frere) {
-    return QString::fromStdString(enChances(chanceDeLEnfant(famille, frere.enfant)));
+QString SiblingsModel::chance(const Famille& famille, const EnfantDeLaFratrie& sibling) {
+    return QString::fromStdString(enChances(chanceDeLEnfant(famille, sibling.enfant)));
 }
 
 QVariant SiblingsModel::data(const QModelIndex& index, int role) const {
-    const Frere* f = frere(index);
+    const EnfantDeLaFratrie* f = sibling(index);
     if (!f)
         return {};
     const int number = index.row() + 1;

@@ -15,12 +15,12 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    const Frere* frere(const QModelIndex& index) const;
+    const EnfantDeLaFratrie* sibling(const QModelIndex& index) const;
 
     // « 3. fille, au hasard », « groupe sanguin A », « groupe rhésus + ».
-    static QStringList captionLines(int number, const Frere& frere);
+    static QStringList captionLines(int number, const EnfantDeLaFratrie& sibling);
     // « 1 chance sur 256 »: the chance of exactly this child.
-    static QString chance(const Famille& famille, const Frere& frere);
+    static QString chance(const Famille& famille, const EnfantDeLaFratrie& sibling);
 
 private:
     SiblingsStore& store_;

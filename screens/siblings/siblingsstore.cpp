@@ -2,7 +2,7 @@
 
 namespace brassolie {
 
-SiblingsStore::SiblingsStore(const Famille& famille) : fratrie_(famille), chance_(std::random_device{}()) {}
+SiblingsStore::SiblingsStore(const Famille& famille) : fratrie_(famille), random_(std::random_device{}()) {}
 
 void SiblingsStore::addByHand(const Enfant& enfant) {
     const int before = int(fratrie_.enfants().size());
@@ -15,7 +15,7 @@ void SiblingsStore::addByChance(int count) {
     if (count <= 0)
         return;
     const int before = int(fratrie_.enfants().size());
-    fratrie_.ajouterAuHasard(count, chance_);
+    fratrie_.ajouterAuHasard(count, random_);
     emit childrenAdded(before, before + count - 1);
 }
 

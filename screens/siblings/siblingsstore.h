@@ -23,7 +23,7 @@ public:
     // The couple is left: the children go, and their window stays shut next time.
     void forget();
     // Fixes the chance draws, for tests and benchmarks.
-    void seed(std::uint32_t value) { chance_.seed(value); }
+    void seed(std::uint32_t value) { random_.seed(value); }
 
     // Whether the pupil left the siblings window open: it opens again with the family screen.
     bool windowWanted() const { return windowWanted_; }
@@ -38,7 +38,7 @@ signals:
 
 private:
     Fratrie fratrie_;
-    std::mt19937 chance_;
+    std::mt19937 random_;
     bool windowWanted_ = false;
     QRect windowPlace_;
 };

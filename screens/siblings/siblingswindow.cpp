@@ -93,14 +93,14 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen
     // Room for three portraits side by side.
     gallery_->setMinimumWidth(3 * 8 * gallery_->fontMetrics().lineSpacing() + 24);
 
-    chanceCount_ = textLine("LblHasard", this);
+    madeByChanceLabel_ = textLine("LblHasard", this);
     chart_ = new OddsChart(store, this);
     auto* byHand = textLine("LblMain", this);
     byHand->setText(QStringLiteral("Les enfants faits à la main sont dans la galerie mais ne comptent pas ici : "
                                    "c'est toi qui as choisi leurs allèles."));
 
     auto* odds = new QVBoxLayout;
-    odds->addWidget(chanceCount_);
+    odds->addWidget(madeByChanceLabel_);
     odds->addWidget(chart_);
     odds->addWidget(byHand);
     odds->addStretch();
@@ -135,11 +135,11 @@ void SiblingsWindow::addChance(int count) {
 }
 
 void SiblingsWindow::refreshCounts() {
-    const int chance = store_.fratrie().nombreAuHasard();
-    chanceCount_->setText(chance == 0 ? QStringLiteral("Aucun enfant fait au hasard pour l'instant.")
-                                      : QStringLiteral("Sur %1 enfant%2 fait%2 au hasard :")
-                                            .arg(chance)
-                                            .arg(chance > 1 ? QStringLiteral("s") : QString()));
+    const int madeByChance = store_.fratrie().nombreAuHasard();
+    madeByChanceLabel_->setText(madeByChance == 0 ? QStringLiteral("Aucun enfant fait au hasard pour l'instant.")
+                                                  : QStringLiteral("Sur %1 enfant%2 fait%2 au hasard :")
+                                                        .arg(madeByChance)
+                                                        .arg(madeByChance > 1 ? QStringLiteral("s") : QString()));
 }
 
 int SiblingsWindow::cachedPortraits() const { return delegate_->cachedPortraits(); }

@@ -44,7 +44,7 @@ private:
     QListView* gallery_;
     OddsChart* chart_;
     QLabel* different_;
-    QLabel* chanceCount_;
+    QLabel* madeByChanceLabel_;
     HoverGroup hover_;
 };
 

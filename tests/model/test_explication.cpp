@@ -1,5 +1,5 @@
 // The sheet's sentences: for each pick a family allows, the sentence a pupil reads, typed out
-// here, and the look it ends on checked against the textbook oracle (oracle.h).
+// here, and the phenotype it ends on checked against the textbook oracle (oracle.h).
 #include "explication.h"
 #include "oracle.h"
 
@@ -98,14 +98,14 @@ private slots:
         donner(e, caractere, Parent::Mere, deMere);
         const Explication x = expliquer(f, e, caractere);
         QCOMPARE(qs(x.phrase), phrase);
-        QVERIFY(x.resultat.has_value());
+        QVERIFY(x.phenotype.has_value());
         // The other characters are untouched.
         for (Caractere autre : kCaracteres)
             if (autre != caractere)
-                QVERIFY(!expliquer(f, e, autre).resultat.has_value());
+                QVERIFY(!expliquer(f, e, autre).phenotype.has_value());
     }
 
-    // Every pick of every family ends on the textbook's look, written as the sentence's end.
+    // Every pick of every family ends on the textbook's phenotype, written as the sentence's end.
     void chaqueChoixSelonOracle() {
         for (int n : kFamilles) {
             const Famille& f = familleNumero(n);
@@ -119,7 +119,7 @@ private slots:
                         const auto attendu = oracle::enfant(*oracle::sens(n, c, m->allele->symbole),
                                                             *oracle::sens(n, c, p->allele->symbole));
                         const QString cas = QStringLiteral("family %1, %2: %3").arg(n).arg(qs(nomCaractere(c)), qs(x.phrase));
-                        QVERIFY2(attendu && x.resultat == attendu, qPrintable(cas));
+                        QVERIFY2(attendu && x.phenotype == attendu, qPrintable(cas));
                         QVERIFY2(qs(x.phrase).endsWith(QStringLiteral(" : ") + qs(nomDuPhenotype(*attendu))), qPrintable(cas));
                     }
         }

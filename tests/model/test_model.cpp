@@ -182,7 +182,7 @@ void TestModele::combinaisonsHorsFamilles_data() {
     QTest::addColumn<Compteur>("premier");
     QTest::addColumn<Compteur>("second");
     QTest::addColumn<Decision::Etat>("etat");
-    QTest::addColumn<PhenotypeId>("resultat"); // read when Decide
+    QTest::addColumn<PhenotypeId>("attendu"); // read when Decide
 
     using enum Caractere;
     using enum Compteur;
@@ -214,7 +214,7 @@ void TestModele::combinaisonsHorsFamilles() {
     QFETCH(Compteur, premier);
     QFETCH(Compteur, second);
     QFETCH(Decision::Etat, etat);
-    QFETCH(PhenotypeId, resultat);
+    QFETCH(PhenotypeId, attendu);
     Compteurs k(familleNumero(numero));
     if (caractere != Caractere::Sexe) {
         k.lever(Compteur::NbSexe, Compteur::NbX);
@@ -226,7 +226,7 @@ void TestModele::combinaisonsHorsFamilles() {
     QCOMPARE(d.etat, etat);
     QCOMPARE(d.phenotype.has_value(), etat == Decision::Etat::Decide);
     if (d.phenotype) {
-        QCOMPARE(*d.phenotype, resultat);
+        QCOMPARE(*d.phenotype, attendu);
         QVERIFY(d.fille && !d.garcon);
     }
 }
@@ -399,13 +399,13 @@ void TestModele::libelles_data() {
     QTest::newRow("nez long recap") << qs(phenotype(PhenotypeId::NezLong).recap) << "nez long";
     QTest::newRow("groupe A portrait") << qs(phenotype(PhenotypeId::GroupeA).portrait) << "Groupe sanguin A";
     QTest::newRow("groupe A recap") << qs(phenotype(PhenotypeId::GroupeA).recap) << "groupe sanguin  A";
-    QTest::newRow("groupe A resultat") << qs(phenotype(PhenotypeId::GroupeA).resultat) << "Groupe Sanguin A";
+    QTest::newRow("groupe A resultat") << qs(phenotype(PhenotypeId::GroupeA).etiquetteEnfant) << "Groupe Sanguin A";
     QTest::newRow("groupe B recap") << qs(phenotype(PhenotypeId::GroupeB).recap) << "groupe sanguin B";
     QTest::newRow("rhesus + portrait") << qs(phenotype(PhenotypeId::RhesusPositif).portrait) << "Groupe Rhésus +";
     QTest::newRow("rhesus + recap") << qs(phenotype(PhenotypeId::RhesusPositif).recap) << "groupe rhésus +";
-    QTest::newRow("rhesus + resultat") << qs(phenotype(PhenotypeId::RhesusPositif).resultat) << "Groupe rhésus +";
+    QTest::newRow("rhesus + resultat") << qs(phenotype(PhenotypeId::RhesusPositif).etiquetteEnfant) << "Groupe rhésus +";
     QTest::newRow("levres portrait") << qs(phenotype(PhenotypeId::LevresEpaisses).portrait) << "lèvres épaisses";
-    QTest::newRow("cheveux sans resultat") << qs(phenotype(PhenotypeId::CheveuxBruns).resultat) << "";
+    QTest::newRow("cheveux sans resultat") << qs(phenotype(PhenotypeId::CheveuxBruns).etiquetteEnfant) << "";
     QTest::newRow("titre f1") << qs(f1.titre) << "Famille1:";
     QTest::newRow("titre f2") << qs(f2.titre) << "Famille 2:";
     QTest::newRow("consigne sexe") << qs(description(Caractere::Sexe))

@@ -1,11 +1,11 @@
-// One look for each pair of alleles, whoever asks: the siblings, the odds, the sheet and the
+// One phenotype for each pair of alleles, whoever asks: the siblings, the odds, the sheet and the
 // screen reader all end on phenotypeDeLEnfant, and it ends on the textbook oracle (oracle.h).
 // Besides the two families, couples that carry the same heterozygous pair twice: their children
 // can get two dominant alleles, a pair no row of the family screen covers.
 #include "descriptions.h"
 #include "explication.h"
 #include "fratrie.h"
-#include "hasard.h"
+#include "chances.h"
 #include "oracle.h"
 #include "resolution.h"
 
@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(brassolie::Caractere)
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString qs(std::optional<PhenotypeId> look) { return look ? qs(nomDuPhenotype(*look)) : QStringLiteral("(rien)"); }
+QString qs(std::optional<PhenotypeId> phenotype) { return phenotype ? qs(nomDuPhenotype(*phenotype)) : QStringLiteral("(rien)"); }
 
 enum class Couple { Famille1, Famille2, MentonFnfFnf, CheveuxBrblBrbl };
 
@@ -68,8 +68,8 @@ private slots:
                 QTest::addRow("%s %s", k.nom, std::string(nomCaractere(c)).c_str()) << k.k << c;
     }
 
-    // For each of the four picks: the look the one function gives is the oracle's, the siblings
-    // keep it, the sheet ends on it, the screen reader says it; the odds count the picks per look.
+    // For each of the four picks: the phenotype the one function gives is the oracle's, the siblings
+    // keep it, the sheet ends on it, the screen reader says it; the odds count the picks per phenotype.
     void chaqueAppelantLeMeme() {
         QFETCH(Couple, couple);
         QFETCH(Caractere, caractere);
@@ -78,42 +78,42 @@ private slots:
         QMap<int, int> quarts;
         for (const AlleleSurBarre* m : {&f.genotype(Parent::Mere, caractere).gauche, &f.genotype(Parent::Mere, caractere).droite})
             for (const AlleleSurBarre* p : {&f.genotype(Parent::Pere, caractere).gauche, &f.genotype(Parent::Pere, caractere).droite}) {
-                const auto look = phenotypeDeLEnfant(f, caractere, m->allele, p->allele);
+                const auto phenotype = phenotypeDeLEnfant(f, caractere, m->allele, p->allele);
                 const QString cas = QStringLiteral("%1 + %2: %3")
-                                        .arg(qs(std::string(symbole(*m->allele))), qs(std::string(symbole(*p->allele))), qs(look));
+                                        .arg(qs(std::string(symbole(*m->allele))), qs(std::string(symbole(*p->allele))), qs(phenotype));
                 const auto attendu = oracle::enfant(*oracle::sens(numeroDeBase(couple), caractere, m->allele->symbole),
                                                     *oracle::sens(numeroDeBase(couple), caractere, p->allele->symbole));
-                QVERIFY2(attendu && look == attendu, qPrintable(cas));
-                ++quarts[int(*look)];
+                QVERIFY2(attendu && phenotype == attendu, qPrintable(cas));
+                ++quarts[int(*phenotype)];
 
                 // A whole child with this pick: every other character from the left-hand bars.
                 Enfant enfant = enfantDesChoix(f, 0);
                 enfant.alleles[ic] = {m->allele, p->allele};
-                enfant.looks = {};
+                enfant.phenotypes = {};
 
                 Fratrie fratrie(f);
                 fratrie.ajouterALaMain(enfant);
                 QCOMPARE(fratrie.enfants().size(), std::size_t(1));
-                const Enfant& frere = fratrie.enfants().front().enfant;
-                QVERIFY2(frere.look(caractere) == look, qPrintable(cas));
+                const Enfant& membre = fratrie.enfants().front().enfant;
+                QVERIFY2(membre.phenotype(caractere) == phenotype, qPrintable(cas));
 
                 const Explication sheet = expliquer(f, enfant, caractere);
-                QVERIFY2(sheet.resultat == look, qPrintable(cas));
-                QVERIFY2(QString::fromStdString(sheet.phrase).endsWith(" : " + qs(look)), qPrintable(cas));
+                QVERIFY2(sheet.phenotype == phenotype, qPrintable(cas));
+                QVERIFY2(QString::fromStdString(sheet.phrase).endsWith(" : " + qs(phenotype)), qPrintable(cas));
 
-                const std::vector<std::string> mots = descriptionEnfant(frere);
+                const std::vector<std::string> mots = descriptionEnfant(membre);
                 QCOMPARE(mots.size(), kNbCaracteres);
-                QVERIFY2(qs(mots[ic]) == qs(look), qPrintable(cas));
+                QVERIFY2(qs(mots[ic]) == qs(phenotype), qPrintable(cas));
             }
         QMap<int, int> chances;
-        for (const ChanceDuLook& l : chancesDesLooks(f, caractere)) {
-            chances[int(l.look)] = int(l.chance.valeur() * 4);
-            QCOMPARE(chanceDuLook(f, caractere, l.look), l.chance);
+        for (const ChanceDuPhenotype& l : chancesDesPhenotypes(f, caractere)) {
+            chances[int(l.phenotype)] = int(l.chance.valeur() * 4);
+            QCOMPARE(chanceDuPhenotype(f, caractere, l.phenotype), l.chance);
         }
         QCOMPARE(chances, quarts);
     }
 
-    // Only like pairs fall back on the allele's own look; an unlike pair no row covers gets none,
+    // Only like pairs fall back on the allele's own phenotype; an unlike pair no row covers gets none,
     // and so does an allele the parent does not carry.
     void horsDesRegles() {
         const Famille& f1 = familleNumero(1);
@@ -133,7 +133,7 @@ private slots:
                  std::nullopt); // Y Y
     }
 
-    // Every allele's look twice is the textbook's.
+    // Every allele's phenotype twice is the textbook's.
     void deuxFoisSelonOracle() {
         for (int n : kFamilles)
             for (const Allele& a : familleNumero(n).alleles) {

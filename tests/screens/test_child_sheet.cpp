@@ -176,7 +176,7 @@ private slots:
         if (button)
             f.clickOn("Command1");
         f.pick(Caractere::Nez, "AllPtNez", "AllLgNez3");
-        QVERIFY(f.window()->enfant().look(Caractere::Nez).has_value());
+        QVERIFY(f.window()->enfant().phenotype(Caractere::Nez).has_value());
     }
 
     // The button sits at the top of the panel's column at each of its three heights, and covers

@@ -19,10 +19,10 @@ QStringList captionsOf(const ControlRecord& record) {
             texts << toQString(description(c));
     if (record.name.starts_with("LblGS") && !record.name.ends_with("Mere") && !record.name.ends_with("Pere"))
         for (PhenotypeId id : {PhenotypeId::GroupeA, PhenotypeId::GroupeB, PhenotypeId::GroupeAB, PhenotypeId::GroupeO})
-            texts << toQString(phenotype(id).resultat);
+            texts << toQString(phenotype(id).etiquetteEnfant);
     if (record.name == "LblRhesusFille" || record.name == "LblRhesusGarcon")
         for (PhenotypeId id : {PhenotypeId::RhesusPositif, PhenotypeId::RhesusNegatif})
-            texts << toQString(phenotype(id).resultat);
+            texts << toQString(phenotype(id).etiquetteEnfant);
     return texts;
 }
 

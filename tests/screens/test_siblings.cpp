@@ -4,7 +4,7 @@
 #include "application.h"
 #include "captionbutton.h"
 #include "familytest.h"
-#include "hasard.h"
+#include "chances.h"
 #include "oddschart.h"
 #include "siblingswindow.h"
 
@@ -115,7 +115,7 @@ private slots:
         f.playWholeChild(0x3C3Cu);
         const Fratrie& fratrie = f.screens().siblings(famille).fratrie();
         QCOMPARE(fratrie.enfants().size(), std::size_t(1));
-        QVERIFY(fratrie.enfants()[0].enfant.looks == enfantDesChoix(brassolie::familleNumero(famille), 0x3C3Cu).looks);
+        QVERIFY(fratrie.enfants()[0].enfant.phenotypes == enfantDesChoix(brassolie::familleNumero(famille), 0x3C3Cu).phenotypes);
         QCOMPARE(fratrie.nombreAuHasard(), 0);
 
         const QModelIndex first = w->gallery()->model()->index(0, 0);
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(fratrie.enfants().size(), std::size_t(102));
         QCOMPARE(fratrie.nombreAuHasard(), 101);
         QCOMPARE(w->gallery()->model()->rowCount(), 102);
-        QVERIFY(f.window()->enfant().looks == before.looks);
+        QVERIFY(f.window()->enfant().phenotypes == before.phenotypes);
         QVERIFY(w->findChild<QLabel*>(QStringLiteral("LblHasard"))->text().contains(QStringLiteral("101")));
     }
 
@@ -210,11 +210,11 @@ private slots:
         w->gallery()->scrollToTop();
         (void)w->grab();
         QSet<QString> looks;
-        for (const Frere& frere : f.screens().siblings(famille).fratrie().enfants()) {
+        for (const EnfantDeLaFratrie& sibling : f.screens().siblings(famille).fratrie().enfants()) {
             QString key;
             for (Caractere c : {Caractere::Sexe, Caractere::Cheveux, Caractere::Yeux, Caractere::Nez,
                                 Caractere::Levres, Caractere::Menton})
-                key += QString::number(int(*frere.enfant.look(c)));
+                key += QString::number(int(*sibling.enfant.phenotype(c)));
             looks << key;
         }
         QVERIFY(w->cachedPortraits() > 0);

@@ -132,7 +132,7 @@ private slots:
         zoom.setPercent(150);
         f.clickOn("Command1");
         f.pick(Caractere::Yeux, "AllYxBl1", "AllYxBl4");
-        QCOMPARE(f.window()->enfant().look(Caractere::Yeux), std::optional(PhenotypeId::YeuxBleus));
+        QCOMPARE(f.window()->enfant().phenotype(Caractere::Yeux), std::optional(PhenotypeId::YeuxBleus));
     }
 
     void keysZoomEveryWindow_data() {

@@ -1,7 +1,7 @@
 // The odds of a couple's children, checked against an independent count of the 2 x 2 picks
 // with the textbook oracle (oracle.h), and the drawing of children by chance.
 #include "fratrie.h"
-#include "hasard.h"
+#include "chances.h"
 #include "oracle.h"
 
 #include <QMap>
@@ -25,15 +25,15 @@ const char* nomCaractere(Caractere c) {
 
 QString texte(Fraction f) { return QString::fromStdString(enChiffres(f)); }
 
-// Quarters of each look over the four picks, read by the oracle from the allele captions.
+// Quarters of each phenotype over the four picks, read by the oracle from the allele captions.
 QMap<int, int> quartsSelonOracle(const Famille& f, Caractere c) {
     QMap<int, int> quarts;
     for (const AlleleSurBarre* m : {&f.genotype(Parent::Mere, c).gauche, &f.genotype(Parent::Mere, c).droite})
         for (const AlleleSurBarre* p : {&f.genotype(Parent::Pere, c).gauche, &f.genotype(Parent::Pere, c).droite}) {
             const auto a = oracle::sens(f.numero, c, m->allele->symbole);
             const auto b = oracle::sens(f.numero, c, p->allele->symbole);
-            const auto look = a && b ? oracle::enfant(*a, *b) : std::nullopt;
-            quarts[look ? int(*look) : -1] += 1;
+            const auto phenotype = a && b ? oracle::enfant(*a, *b) : std::nullopt;
+            quarts[phenotype ? int(*phenotype) : -1] += 1;
         }
     return quarts;
 }
@@ -41,18 +41,18 @@ QMap<int, int> quartsSelonOracle(const Famille& f, Caractere c) {
 // The looks of a child as one key, to tell different-looking children apart.
 quint64 cle(const Enfant& e) {
     quint64 k = 0;
-    for (const auto& look : e.looks)
-        k = k * 32 + (look ? quint64(*look) + 1 : 0);
+    for (const auto& phenotype : e.phenotypes)
+        k = k * 32 + (phenotype ? quint64(*phenotype) + 1 : 0);
     return k;
 }
 
 } // namespace
 
-class TestHasard : public QObject {
+class TestChances : public QObject {
     Q_OBJECT
 private slots:
-    // The predicted share of every look is the oracle's count of picks over 4, in lowest terms,
-    // and a look that no pick gives is never listed.
+    // The predicted share of every phenotype is the oracle's count of picks over 4, in lowest terms,
+    // and a phenotype that no pick gives is never listed.
     void partsSelonOracle_data() {
         QTest::addColumn<int>("numero");
         QTest::addColumn<Caractere>("caractere");
@@ -69,10 +69,10 @@ private slots:
         QMap<int, QString> attendu, calcule;
         for (auto it = quarts.cbegin(); it != quarts.cend(); ++it)
             attendu[it.key()] = texte(Fraction(it.value(), 4));
-        for (const ChanceDuLook& l : chancesDesLooks(f, caractere)) {
+        for (const ChanceDuPhenotype& l : chancesDesPhenotypes(f, caractere)) {
             QVERIFY(!l.chance.nulle());
-            QVERIFY(phenotype(l.look).caractere == caractere);
-            calcule[int(l.look)] = texte(l.chance);
+            QVERIFY(phenotype(l.phenotype).caractere == caractere);
+            calcule[int(l.phenotype)] = texte(l.chance);
         }
         QCOMPARE(calcule, attendu);
     }
@@ -81,7 +81,7 @@ private slots:
     void partsConnues_data() {
         QTest::addColumn<int>("numero");
         QTest::addColumn<Caractere>("caractere");
-        QTest::addColumn<PhenotypeId>("look");
+        QTest::addColumn<PhenotypeId>("phenotype");
         QTest::addColumn<QString>("part");
         using enum PhenotypeId;
         QTest::newRow("f1 fille") << 1 << Caractere::Sexe << Fille << "1/2";
@@ -99,9 +99,9 @@ private slots:
     void partsConnues() {
         QFETCH(int, numero);
         QFETCH(Caractere, caractere);
-        QFETCH(PhenotypeId, look);
+        QFETCH(PhenotypeId, phenotype);
         QFETCH(QString, part);
-        QCOMPARE(texte(chanceDuLook(familleNumero(numero), caractere, look)), part);
+        QCOMPARE(texte(chanceDuPhenotype(familleNumero(numero), caractere, phenotype)), part);
     }
 
     // Over the 65 536 equally likely sets of picks: the number of different-looking children,
@@ -116,18 +116,18 @@ private slots:
         QFETCH(int, numero);
         QFETCH(qint64, differents);
         const Famille& f = familleNumero(numero);
-        QHash<quint64, int> choixParLook;
+        QHash<quint64, int> choixParPhenotype;
         QHash<quint64, Enfant> exemple;
         for (unsigned choix = 0; choix <= 0xFFFF; ++choix) {
             const Enfant e = enfantDesChoix(f, std::uint16_t(choix));
             QVERIFY(e.complet());
-            ++choixParLook[cle(e)];
+            ++choixParPhenotype[cle(e)];
             exemple.insert(cle(e), e);
         }
-        QCOMPARE(qint64(choixParLook.size()), differents);
+        QCOMPARE(qint64(choixParPhenotype.size()), differents);
         QCOMPARE(nombreDEnfantsDifferents(f), differents);
         Fraction total{};
-        for (auto it = choixParLook.cbegin(); it != choixParLook.cend(); ++it) {
+        for (auto it = choixParPhenotype.cbegin(); it != choixParPhenotype.cend(); ++it) {
             const Fraction chance = chanceDeLEnfant(f, exemple.value(it.key()));
             QCOMPARE(texte(chance), texte(Fraction(it.value(), 0x10000)));
             total = total + chance;
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(chanceDeLEnfant(familleNumero(2), Enfant{}).nulle());
     }
 
-    // 100 000 children with a fixed seed: no look of chance 0 ever, every share within 0.01.
+    // 100 000 children with a fixed seed: no phenotype of chance 0 ever, every share within 0.01.
     void auHasard_data() {
         QTest::addColumn<int>("numero");
         QTest::newRow("famille 1") << 1;
@@ -157,18 +157,18 @@ private slots:
         std::mt19937 hasard(20261213u + unsigned(numero));
         fratrie.ajouterAuHasard(100000, hasard);
         QCOMPARE(fratrie.nombreAuHasard(), 100000);
-        for (const Frere& frere : fratrie.enfants())
-            QVERIFY(frere.auHasard && !chanceDeLEnfant(f, frere.enfant).nulle());
+        for (const EnfantDeLaFratrie& membre : fratrie.enfants())
+            QVERIFY(membre.auHasard && !chanceDeLEnfant(f, membre.enfant).nulle());
         int vus = 0;
         for (Caractere c : kCaracteres)
-            for (const ChanceDuLook& l : chancesDesLooks(f, c)) {
-                vus += fratrie.observes(l.look);
-                const double part = fratrie.observes(l.look) / 100000.0;
+            for (const ChanceDuPhenotype& l : chancesDesPhenotypes(f, c)) {
+                vus += fratrie.observes(l.phenotype);
+                const double part = fratrie.observes(l.phenotype) / 100000.0;
                 QVERIFY2(std::abs(part - l.chance.valeur()) <= 0.01,
-                         qPrintable(QStringLiteral("%1: %2 for %3").arg(QString::fromStdString(nomDuPhenotype(l.look)))
+                         qPrintable(QStringLiteral("%1: %2 for %3").arg(QString::fromStdString(nomDuPhenotype(l.phenotype)))
                                         .arg(part).arg(texte(l.chance))));
             }
-        QCOMPARE(vus, 8 * 100000); // every observed look is one of the possible ones
+        QCOMPARE(vus, 8 * 100000); // every observed phenotype is one of the possible ones
     }
 
     // A child made by hand joins the siblings only when whole, with its uncleft chin decided,
@@ -177,14 +177,14 @@ private slots:
         const Famille& f = familleNumero(1);
         Fratrie fratrie(f);
         Enfant main = enfantDesChoix(f, 0); // both chin alleles "nf": no rule row, uncleft chin
-        main.looks[std::size_t(Caractere::Menton)].reset();
+        main.phenotypes[std::size_t(Caractere::Menton)].reset();
         Enfant incomplet = main;
         incomplet.alleles[std::size_t(Caractere::Rhesus)][1] = nullptr;
         fratrie.ajouterALaMain(incomplet);
         QVERIFY(fratrie.enfants().empty());
         fratrie.ajouterALaMain(main);
         QCOMPARE(fratrie.enfants().size(), std::size_t(1));
-        QCOMPARE(fratrie.enfants().front().enfant.look(Caractere::Menton), PhenotypeId::MentonNonFendu);
+        QCOMPARE(fratrie.enfants().front().enfant.phenotype(Caractere::Menton), PhenotypeId::MentonNonFendu);
         QCOMPARE(fratrie.nombreAuHasard(), 0);
         QCOMPARE(fratrie.observes(PhenotypeId::Fille), 0);
 
@@ -227,12 +227,12 @@ private slots:
         QCOMPARE(texte(f + f), texte(Fraction(2 * numerateur, denominateur)));
     }
 
-    void nomsDesLooks() {
+    void nomsDesPhenotypes() {
         QCOMPARE(QString::fromStdString(nomDuPhenotype(PhenotypeId::Garcon)), QStringLiteral("garçon"));
         QCOMPARE(QString::fromStdString(nomDuPhenotype(PhenotypeId::GroupeA)), QStringLiteral("groupe sanguin A"));
         QCOMPARE(QString::fromStdString(nomDuPhenotype(PhenotypeId::RhesusNegatif)), QStringLiteral("groupe rhésus -"));
     }
 };
 
-QTEST_GUILESS_MAIN(TestHasard)
-#include "test_hasard.moc"
+QTEST_GUILESS_MAIN(TestChances)
+#include "test_chances.moc"

@@ -1,4 +1,4 @@
-#include "hasard.h"
+#include "chances.h"
 
 #include "resolution.h"
 
@@ -27,30 +27,30 @@ bool tousDonnes(const Enfant& enfant) {
     return true;
 }
 
-Enfant avecSesLooks(const Famille& famille, Enfant enfant) {
+Enfant avecSesPhenotypes(const Famille& famille, Enfant enfant) {
     for (Caractere c : kCaracteres)
-        enfant.looks[index(c)] = phenotypeDeLEnfant(famille, enfant, c);
+        enfant.phenotypes[index(c)] = phenotypeDeLEnfant(famille, enfant, c);
     return enfant;
 }
 
-std::vector<ChanceDuLook> chancesDesLooks(const Famille& famille, Caractere c) {
-    // Each of the four picks has a chance of 1/4: count them per look.
+std::vector<ChanceDuPhenotype> chancesDesPhenotypes(const Famille& famille, Caractere c) {
+    // Each of the four picks has a chance of 1/4: count them per phenotype.
     std::array<int, kNbPhenotypes> quarts{};
     for (bool droiteMere : {false, true})
         for (bool droitePere : {false, true})
-            if (const auto look = phenotypeDeLEnfant(famille, c, cote(famille.genotype(Parent::Mere, c), droiteMere).allele,
+            if (const auto phenotype = phenotypeDeLEnfant(famille, c, cote(famille.genotype(Parent::Mere, c), droiteMere).allele,
                                                      cote(famille.genotype(Parent::Pere, c), droitePere).allele))
-                ++quarts[static_cast<std::size_t>(*look)];
-    std::vector<ChanceDuLook> chances;
+                ++quarts[static_cast<std::size_t>(*phenotype)];
+    std::vector<ChanceDuPhenotype> chances;
     for (std::size_t i = 0; i < kNbPhenotypes; ++i)
         if (quarts[i] > 0)
             chances.push_back({static_cast<PhenotypeId>(i), Fraction(quarts[i], 4)});
     return chances;
 }
 
-Fraction chanceDuLook(const Famille& famille, Caractere c, PhenotypeId look) {
-    for (const ChanceDuLook& l : chancesDesLooks(famille, c))
-        if (l.look == look)
+Fraction chanceDuPhenotype(const Famille& famille, Caractere c, PhenotypeId phenotype) {
+    for (const ChanceDuPhenotype& l : chancesDesPhenotypes(famille, c))
+        if (l.phenotype == phenotype)
             return l.chance;
     return {};
 }
@@ -58,10 +58,10 @@ Fraction chanceDuLook(const Famille& famille, Caractere c, PhenotypeId look) {
 Fraction chanceDeLEnfant(const Famille& famille, const Enfant& enfant) {
     Fraction chance{1, 1};
     for (Caractere c : kCaracteres) {
-        const auto look = enfant.look(c);
-        if (!look)
+        const auto phenotype = enfant.phenotype(c);
+        if (!phenotype)
             return {};
-        chance = chance * chanceDuLook(famille, c, *look);
+        chance = chance * chanceDuPhenotype(famille, c, *phenotype);
     }
     return chance;
 }
@@ -69,7 +69,7 @@ Fraction chanceDeLEnfant(const Famille& famille, const Enfant& enfant) {
 std::int64_t nombreDEnfantsDifferents(const Famille& famille) {
     std::int64_t n = 1;
     for (Caractere c : kCaracteres)
-        n *= std::int64_t(chancesDesLooks(famille, c).size());
+        n *= std::int64_t(chancesDesPhenotypes(famille, c).size());
     return n;
 }
 
@@ -79,7 +79,7 @@ Enfant enfantDesChoix(const Famille& famille, std::uint16_t choix) {
         const AlleleSurBarre& mere = cote(famille.genotype(Parent::Mere, c), choisiADroite(choix, c, Parent::Mere));
         const AlleleSurBarre& pere = cote(famille.genotype(Parent::Pere, c), choisiADroite(choix, c, Parent::Pere));
         enfant.alleles[index(c)] = {mere.allele, pere.allele};
-        enfant.looks[index(c)] = phenotypeDeLEnfant(famille, c, mere.allele, pere.allele);
+        enfant.phenotypes[index(c)] = phenotypeDeLEnfant(famille, c, mere.allele, pere.allele);
     }
     return enfant;
 }

@@ -1,6 +1,6 @@
 // The odds of a couple's children. For each character each parent gives one of its two
 // alleles, either one with probability 1/2, independently of everything else (the father's
-// X or Y too); the family screen's dominance rules then decide the look.
+// X or Y too); the family screen's dominance rules then decide the phenotype.
 #pragma once
 
 #include "enfant.h"
@@ -17,18 +17,18 @@ namespace brassolie {
 // Every allele of every character, the sex included, has been given by both parents.
 bool tousDonnes(const Enfant& enfant);
 // The child's looks decided again from its alleles (the uncleft chin included).
-Enfant avecSesLooks(const Famille& famille, Enfant enfant);
+Enfant avecSesPhenotypes(const Famille& famille, Enfant enfant);
 
-struct ChanceDuLook {
-    PhenotypeId look;
+struct ChanceDuPhenotype {
+    PhenotypeId phenotype;
     Fraction chance;
 };
 // The looks a child of this couple can show for one character, each with its chance (never 0),
 // in the order of PhenotypeId.
-std::vector<ChanceDuLook> chancesDesLooks(const Famille& famille, Caractere c);
-Fraction chanceDuLook(const Famille& famille, Caractere c, PhenotypeId look); // 0 when impossible
+std::vector<ChanceDuPhenotype> chancesDesPhenotypes(const Famille& famille, Caractere c);
+Fraction chanceDuPhenotype(const Famille& famille, Caractere c, PhenotypeId phenotype); // 0 when impossible
 // The chance of exactly this child: the product over the eight characters of its looks' chances;
-// 0 when a look is undecided or impossible.
+// 0 when a phenotype is undecided or impossible.
 Fraction chanceDeLEnfant(const Famille& famille, const Enfant& enfant);
 // How many different-looking children the couple can have: the combinations of the eight looks
 // that have a chance above zero.
