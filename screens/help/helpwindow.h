@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QTextBrowser;
+class QVBoxLayout;
 
 namespace brassolie {
 
@@ -19,7 +20,10 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void fitSpacing();
+
     QTextBrowser* text_;
+    QVBoxLayout* layout_;
 };
 
 } // namespace brassolie
