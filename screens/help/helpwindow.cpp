@@ -60,7 +60,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), text_(new
     // At the program's zoom like every window: the text's font here, its spacing below, and
     // the window's size.
     zoomed::follow(this);
-    zoomed::fitWindow(this, QSize(560, 620));
+    zoomed::fitWindow(this, kSize);
     connect(&Zoom::program(), &Zoom::changed, this, &HelpWindow::fitSpacing);
 }
 

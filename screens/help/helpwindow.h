@@ -12,6 +12,8 @@ namespace brassolie {
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
+    static constexpr QSize kSize{560, 620}; // at 100 %
+
     explicit HelpWindow(QWidget* parent = nullptr);
     // The help as the pupil reads it, without layout.
     QString plainText() const;

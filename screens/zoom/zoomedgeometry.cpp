@@ -30,14 +30,16 @@ void fitToScreen(QWidget* window, const Zoom& zoom) {
         return;
     }
     const QRect free = screen->availableGeometry();
-    size = size.boundedTo(free.size() - window->property(kWindowMargin).toSize());
+    // The title bar and borders, once the window manager has framed the window.
+    const QSize frame = window->isVisible() ? window->frameGeometry().size() - window->geometry().size() : QSize();
+    size = size.boundedTo(free.size() - window->property(kWindowMargin).toSize() - frame);
     window->resize(size);
     // Grown where it stands, it is moved back inside the screen, frame included.
     if (window->isVisible()) {
-        const QSize frame = window->frameGeometry().size();
+        const QSize framed = window->frameGeometry().size();
         QPoint at = window->pos();
-        at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - frame.width())));
-        at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - frame.height())));
+        at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - framed.width())));
+        at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - framed.height())));
         window->move(at);
     }
 }
