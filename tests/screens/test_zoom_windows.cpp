@@ -94,7 +94,8 @@ private slots:
         QCOMPARE(button->font().pixelSize(), zoom.map(13));
         QVERIFY(button->font().bold());
         const QRect free = w->screen()->availableGeometry();
-        QVERIFY(w->width() >= std::min(zoom.map(880), free.width() - 24));
+        const int frame = w->frameGeometry().width() - w->width();
+        QVERIFY(w->width() >= std::min(zoom.map(880), free.width() - 24 - frame));
         QTRY_VERIFY2(galleryColumns(w) >= 3, qPrintable(QString::number(galleryColumns(w))));
         QTRY_VERIFY(w->chart()->width() >= w->chart()->sizeHint().width());
         QVERIFY(free.contains(w->frameGeometry()));
