@@ -1,6 +1,8 @@
 #include "application.h"
 
+#include "accessiblecontrols.h"
 #include "backdrop.h"
+#include "focusring.h"
 #include "helpkey.h"
 #include "pictures.h"
 #include "screenregistry.h"
@@ -33,7 +35,9 @@ void setUpApplication(QApplication& app) {
     // X window asks for at once come ready-made from the build.
     QApplication::setWindowIcon(windowIcon("brassolie"));
 
-    // The zoom keys work on every window; renderings at the old size are no use once it changes.
+    // What every window gets, set up here once for the program's life: the zoom keys, F1, the
+    // focus ring while the keyboard is in use, and what screen readers are told of the controls.
+    // Renderings at the old size are no use once the zoom changes.
     Zoom& zoom = Zoom::program();
     app.installEventFilter(new ZoomKeys(zoom, &app));
     QObject::connect(&zoom, &Zoom::changed, &app, [] {
@@ -41,6 +45,8 @@ void setUpApplication(QApplication& app) {
         Backdrop::clearCache();
     });
     new HelpKey(&app);
+    FocusRing::install();
+    installAccessibleControls();
 }
 
 int runProgram() {

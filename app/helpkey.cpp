@@ -2,7 +2,10 @@
 
 #include "helpwindow.h"
 
-#include <QCoreApplication>
+#include "zoomedgeometry.h"
+
+#include <QApplication>
+#include <QScreen>
 #include <QKeyEvent>
 
 namespace brassolie {
@@ -18,8 +21,17 @@ HelpKey::HelpKey(QObject* application) : QObject(application) {
 HelpWindow* HelpKey::window() const { return window_; }
 
 HelpWindow* HelpKey::showHelp() {
-    if (!window_)
+    if (!window_) {
         window_ = new HelpWindow;
+        // On a second screen (a projector), the help opens there, beside the window the pupil uses.
+        const QWidget* from = QApplication::activeWindow();
+        QScreen* screen = from ? from->screen() : nullptr;
+        if (screen && screen != QGuiApplication::primaryScreen()) {
+            window_->setScreen(screen);
+            window_->move(screen->availableGeometry().topLeft() + QPoint(24, 48));
+            zoomed::fitWindow(window_, HelpWindow::kSize);
+        }
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -1,9 +1,11 @@
 #include "zoomkeys.h"
 
+#include "layoutkeys.h"
 #include "zoom.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>
+#include <QWidget>
 
 namespace brassolie {
 
@@ -27,8 +29,18 @@ bool ZoomKeys::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        return keyPressed(key->key(), key->modifiers());
+        if (!onlyControl(key->modifiers()))
+            return false;
+        for (int k : layoutKeys(*key))
+            if (keyPressed(k))
+                return true;
+        return false;
     }
+    case QEvent::Move:
+        // A window moved to another screen: the step must fit that screen.
+        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow() && window->isActiveWindow())
+            zoom_.keepWithin(window);
+        return false;
     case QEvent::Wheel: {
         auto* wheel = static_cast<QWheelEvent*>(event);
         return wheelTurned(wheel->angleDelta().y(), wheel->modifiers());
@@ -38,9 +50,7 @@ bool ZoomKeys::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-bool ZoomKeys::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
-    if (!onlyControl(modifiers))
-        return false;
+bool ZoomKeys::keyPressed(int key) {
     switch (key) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:

@@ -1,5 +1,6 @@
 // The zoom keys, for every window of the program at once: Ctrl++ (or Ctrl+=), Ctrl+-, Ctrl+0
-// and Ctrl+wheel. Installed on the application, so a window added later needs nothing to get them.
+// and Ctrl+wheel, read on whatever key the layout puts them (Ctrl+à is Ctrl+0 on AZERTY). The
+// window in front moved to a smaller screen steps the zoom down to what that screen shows. Installed on the application, so a window added later needs nothing to get them.
 #pragma once
 
 #include <QObject>
@@ -15,7 +16,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // Acts on a key pressed with Ctrl; false when it is no zoom key.
+    bool keyPressed(int key);
     bool wheelTurned(int angleDelta, Qt::KeyboardModifiers modifiers);
 
     Zoom& zoom_;

@@ -6,9 +6,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BRASSOLIE_BUILD_DIR:-$here/build}
 
 packages=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-          qt6-translations-l10n libgl-dev fonts-liberation)
+          qt6-translations-l10n libgl-dev libxcb1-dev fonts-liberation)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
+    packages+=(xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick desktop-file-utils appstream dpkg-dev file
                dbus-daemon at-spi2-core python3-pyatspi poppler-utils)
 fi
 

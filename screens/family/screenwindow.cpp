@@ -1,11 +1,9 @@
 #include "screenwindow.h"
 
 #include "backdrop.h"
-#include "accessiblecontrols.h"
 #include "controls.h"
 #include "zoom.h"
 #include "zoomedgeometry.h"
-#include "focusring.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -15,8 +13,6 @@ namespace brassolie {
 
 ScreenWindow::ScreenWindow(std::string_view title, std::string_view background)
     : background_(background), keyboard_(new KeyboardFocus(this)) {
-    installAccessibleControls();
-    FocusRing::install();
     setWindowTitle(toQString(title));
     setMouseTracking(true);
     resize(312, 213);

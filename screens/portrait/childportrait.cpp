@@ -1,5 +1,6 @@
 #include "childportrait.h"
 
+#include "applicationcache.h"
 #include "controlrecord.h"
 #include "familyrules.h"
 #include "pictures.h"
@@ -8,7 +9,6 @@
 #include <QSvgRenderer>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,14 +31,17 @@ QRect windowRect(const ScreenLayout& layout, const ControlRecord& c) {
     return r;
 }
 
-// One parsed renderer per picture for the program's life: a gallery repaints the same few
-// pictures many times.
-QSvgRenderer& renderer(std::string_view picture) {
-    static std::map<std::string_view, std::unique_ptr<QSvgRenderer>, std::less<>> renderers;
-    auto found = renderers.find(picture);
-    if (found == renderers.end())
-        found = renderers.emplace(picture, std::make_unique<QSvgRenderer>(Pictures::path(picture))).first;
-    return *found->second;
+// One parsed renderer per picture for the application's life: a gallery repaints the same few
+// pictures many times. They go with the application object, as the rendered pictures do.
+using Renderers = ApplicationCache<QString, std::shared_ptr<QSvgRenderer>>;
+
+std::shared_ptr<QSvgRenderer> renderer(std::string_view picture) {
+    const QString name = QString::fromUtf8(picture.data(), qsizetype(picture.size()));
+    if (auto found = Renderers::find(name))
+        return *found;
+    auto made = std::make_shared<QSvgRenderer>(Pictures::path(picture));
+    Renderers::insert(name, made);
+    return made;
 }
 
 std::string_view faceName(const Enfant& enfant) { return enfant.fille() ? kFaceFille : kFaceGarcon; }
@@ -105,7 +108,7 @@ void paintChildPortrait(QPainter& painter, const QRectF& target, const Famille& 
             if (c.container != container || c.kind != ControlKind::Picture || !shown.contains(c.name))
                 continue;
             const std::string_view picture = c.name == shown.names.front() ? shown.facePicture : c.picture;
-            renderer(picture).render(&painter, place(windowRect(layout, c)));
+            renderer(picture)->render(&painter, place(windowRect(layout, c)));
             paintInside(c.name);
         }
     };

@@ -21,12 +21,13 @@ public:
     }
 
     static void insert(const Key& key, const Value& value) {
-        auto& all = entries();
-        // The application's destructor runs each post routine once and forgets it: register
-        // again with every fill after a release.
-        if (all.isEmpty())
+        // The application's destructor runs each post routine once and forgets it: registered
+        // once per application object, not again when a zoom change empties the cache.
+        if (!releaseRegistered()) {
             qAddPostRoutine(&release);
-        all.insert(key, value);
+            releaseRegistered() = true;
+        }
+        entries().insert(key, value);
     }
 
     static qsizetype size() { return entries().size(); }
@@ -37,7 +38,14 @@ private:
         static QHash<Key, Value> all;
         return all;
     }
-    static void release() { entries().clear(); }
+    static bool& releaseRegistered() {
+        static bool registered = false;
+        return registered;
+    }
+    static void release() {
+        entries().clear();
+        releaseRegistered() = false;
+    }
 };
 
 } // namespace brassolie

@@ -30,6 +30,9 @@ void OddsChart::refresh() {
     for (const std::string& line : lignesDesChances(store_.fratrie()))
         lines << QString::fromStdString(line);
     setAccessibleDescription(lines.join(QLatin1Char('\n')));
+    // More children may need a wider count column: the window makes room rather than
+    // squeezing the bars.
+    updateGeometry();
     update();
 }
 
@@ -41,9 +44,19 @@ int OddsChart::nameWidth() const {
     return widest + fontMetrics().height();
 }
 
+QString OddsChart::countText(int seen, int total, const ChanceDuLook& look) {
+    return QStringLiteral("%1 sur %2, attendu %3").arg(seen).arg(total).arg(QString::fromStdString(enChiffres(look.chance)));
+}
+
+// The widest count any look can show with as many children as now (at least a hundred, so the
+// column does not move with the first children).
 int OddsChart::countWidth() const {
     const int most = std::max(store_.fratrie().nombreAuHasard(), 100);
-    return fontMetrics().horizontalAdvance(QStringLiteral("%1 sur %1, attendu 1/4").arg(most)) + fontMetrics().height();
+    int widest = 0;
+    for (Caractere c : kCaracteres)
+        for (const ChanceDuLook& l : chancesDesLooks(store_.fratrie().famille(), c))
+            widest = std::max(widest, fontMetrics().horizontalAdvance(countText(most, most, l)));
+    return widest + fontMetrics().height();
 }
 
 // One line per look, a third of a line between characters, the legend above.
@@ -93,11 +106,7 @@ void OddsChart::paintEvent(QPaintEvent*) {
             p.fillRect(QRectF(track.left(), track.top() + half, l.chance.valeur() * barWidth, track.height() - half),
                        kExpected);
             p.drawRect(track.adjusted(0, 0, -1, -1));
-            p.drawText(QRect(textLeft, y, counts, row), Qt::AlignVCenter | Qt::AlignLeft,
-                       QStringLiteral("%1 sur %2, attendu %3")
-                           .arg(seen)
-                           .arg(total)
-                           .arg(QString::fromStdString(enChiffres(l.chance))));
+            p.drawText(QRect(textLeft, y, counts, row), Qt::AlignVCenter | Qt::AlignLeft, countText(seen, total, l));
             y += row;
         }
         y += line / 3;

@@ -25,6 +25,7 @@ private:
     void refresh();
     int nameWidth() const;
     int countWidth() const;
+    static QString countText(int seen, int total, const ChanceDuLook& look);
     int rowHeight() const;
 
     SiblingsStore& store_;

@@ -5,7 +5,7 @@
 #include "oddschart.h"
 #include "portraitdelegate.h"
 #include "siblingsmodel.h"
-#include "zoom.h"
+#include "zoomedgeometry.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -58,7 +58,7 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen
     pal.setColor(QPalette::WindowText, kInk);
     pal.setColor(QPalette::Text, kInk);
     setPalette(pal);
-    setFont(uiFont({.points = 9.75, .bold = false}));
+    zoomed::setFont(this, uiFont({.points = 9.75, .bold = false}));
 
     different_ = textLine("LblDifferents", this);
     different_->setText(QStringLiteral("Ce couple peut avoir %1 enfants d'allure différente (sexe, visage, groupe "
@@ -90,8 +90,7 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen
     gallery_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     gallery_->setItemDelegate(delegate_);
     gallery_->setModel(model_);
-    // Room for three portraits side by side.
-    gallery_->setMinimumWidth(3 * 8 * gallery_->fontMetrics().lineSpacing() + 24);
+    fitGalleryToFont();
 
     madeByChanceLabel_ = textLine("LblHasard", this);
     chart_ = new OddsChart(store, this);
@@ -115,18 +114,27 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen
     connect(&store, &SiblingsStore::childrenAdded, this, &SiblingsWindow::refreshCounts);
     connect(&store, &SiblingsStore::forgotten, this, &SiblingsWindow::refreshCounts);
     refreshCounts();
-    // The program's zoom, as on every window: from the start, and at each change.
-    connect(&Zoom::program(), &Zoom::changed, this, [this] { setZoom(Zoom::program().factor()); });
-    if (Zoom::program().percent() != Zoom::kSteps.front())
-        setZoom(Zoom::program().factor());
+    // The program's zoom, as on every window: texts, and with them the portraits, bars and
+    // buttons, and the window's size, from the start and at each change.
+    zoomed::follow(this);
     if (!store.windowPlace().isEmpty()) {
         setGeometry(store.windowPlace());
     } else if (const QScreen* screen = familyScreen->screen()) {
         // Within a school laptop's display, at its right, clear of the title bars.
+        setScreen(const_cast<QScreen*>(screen));
+        zoomed::fitWindow(this, QSize(880, 560), QSize(24, 64));
         const QRect free = screen->availableGeometry();
-        resize(sizeHint().expandedTo(QSize(880, 560)).boundedTo(free.size() - QSize(24, 64)));
         move(std::max(free.left(), free.right() + 1 - width() - 24), free.top() + 48);
     }
+}
+
+// Room for three portraits side by side, at the size of the text.
+void SiblingsWindow::fitGalleryToFont() { gallery_->setMinimumWidth(3 * 8 * fontMetrics().lineSpacing() + 24); }
+
+void SiblingsWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange && gallery_)
+        fitGalleryToFont();
+    QWidget::changeEvent(e);
 }
 
 void SiblingsWindow::addChance(int count) {
@@ -143,17 +151,6 @@ void SiblingsWindow::refreshCounts() {
 }
 
 int SiblingsWindow::cachedPortraits() const { return delegate_->cachedPortraits(); }
-
-void SiblingsWindow::setZoom(double factor) {
-    auto scaled = [factor](FontStyle style) {
-        QFont font = uiFont(style);
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
-        return font;
-    };
-    setFont(scaled({.points = 9.75, .bold = false}));
-    for (auto* button : findChildren<CaptionButton*>())
-        button->setFont(scaled({.points = 9.75, .bold = true}));
-}
 
 void SiblingsWindow::mouseMoveEvent(QMouseEvent* e) {
     e->accept();

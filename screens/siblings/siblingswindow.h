@@ -1,7 +1,7 @@
 // « Fratrie — Famille N »: the couple's children side by side, buttons that make children by
 // chance, and the odds of each look. An ordinary top-level window, owned by its family screen
-// but stacked on its own; every size comes from Qt layouts and the fonts, so a zoom only has
-// to change fonts.
+// but stacked on its own; every size comes from Qt layouts and the fonts, so the zoom changes
+// its fonts and its size.
 #pragma once
 
 #include "hovergroup.h"
@@ -23,8 +23,6 @@ class SiblingsWindow : public QWidget {
 public:
     // Opens where the pupil left it last, else at the right of the family screen's display.
     SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen);
-    // Scales every text, and with them the portraits, bars and buttons; 1 is the normal size.
-    void setZoom(double factor);
 
     QListView* gallery() const { return gallery_; }
     OddsChart* chart() const { return chart_; }
@@ -33,15 +31,17 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void addChance(int count);
     void refreshCounts();
+    void fitGalleryToFont();
 
     SiblingsStore& store_;
     SiblingsModel* model_;
     PortraitDelegate* delegate_;
-    QListView* gallery_;
+    QListView* gallery_ = nullptr;
     OddsChart* chart_;
     QLabel* different_;
     QLabel* madeByChanceLabel_;

@@ -1,7 +1,9 @@
 #include "zoom.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -9,21 +11,38 @@
 namespace brassolie {
 
 Zoom& Zoom::program() {
-    static Zoom zoom;
-    return zoom;
+    // Owned by the application object, so it goes with it; a later one starts at 100 %.
+    static QPointer<Zoom> zoom;
+    if (!zoom)
+        zoom = new Zoom(QCoreApplication::instance());
+    return *zoom;
 }
 
-int Zoom::largestFitting(QSize area) {
+int Zoom::largestFitting(QSize room) {
     int best = kSteps.front();
     for (int step : kSteps)
-        if (mapAt(kLayout.width(), step / 100.0) <= area.width() && mapAt(kLayout.height(), step / 100.0) <= area.height())
+        if (mapAt(kContent.width(), step / 100.0) <= room.width() && mapAt(kContent.height(), step / 100.0) <= room.height())
             best = step;
     return best;
 }
 
-int Zoom::largestFittingScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? largestFitting(screen->availableGeometry().size()) : kSteps.front();
+QSize Zoom::roomFor(const QWidget* window) {
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return kLayout;
+    QSize room = screen->availableGeometry().size();
+    // The title bar and borders, once the window manager has framed the window.
+    if (window && window->isVisible())
+        room -= window->frameGeometry().size() - window->geometry().size();
+    return room;
+}
+
+int Zoom::largestFittingScreen() { return largestFitting(roomFor(QApplication::activeWindow())); }
+
+void Zoom::keepWithin(const QWidget* window) {
+    const int fitting = largestFitting(roomFor(window));
+    if (percent_ > fitting)
+        setPercent(fitting);
 }
 
 std::optional<int> Zoom::stepOf(const QString& text) {

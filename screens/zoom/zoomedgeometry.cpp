@@ -2,6 +2,7 @@
 
 #include "zoom.h"
 
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
@@ -13,6 +14,35 @@ namespace {
 
 constexpr const char* kRect = "brassolieLogicalRect";
 constexpr const char* kPixelSize = "brassolieLogicalPixelSize";
+constexpr const char* kWindowSize = "brassolieLogicalWindowSize";
+constexpr const char* kWindowMargin = "brassolieWindowMargin";
+
+// The window's size at the zoom: the size given at 100 % zoomed, grown to what its layout
+// asks, within the available area of the screen it is on less the margin.
+void fitToScreen(QWidget* window, const Zoom& zoom) {
+    const QVariant logical = window->property(kWindowSize);
+    if (!logical.isValid())
+        return;
+    QSize size = zoom.map(logical.toSize()).expandedTo(window->sizeHint());
+    const QScreen* screen = window->screen();
+    if (!screen) {
+        window->resize(size);
+        return;
+    }
+    const QRect free = screen->availableGeometry();
+    // The title bar and borders, once the window manager has framed the window.
+    const QSize frame = window->isVisible() ? window->frameGeometry().size() - window->geometry().size() : QSize();
+    size = size.boundedTo(free.size() - window->property(kWindowMargin).toSize() - frame);
+    window->resize(size);
+    // Grown where it stands, it is moved back inside the screen, frame included.
+    if (window->isVisible()) {
+        const QSize framed = window->frameGeometry().size();
+        QPoint at = window->pos();
+        at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - framed.width())));
+        at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - framed.height())));
+        window->move(at);
+    }
+}
 
 void applyTo(QWidget* w, const Zoom& zoom) {
     if (const QVariant rect = w->property(kRect); rect.isValid())
@@ -49,11 +79,19 @@ void setFont(QWidget* w, const QFont& logical) {
 
 int lineWidth() { return std::max(1, Zoom::program().map(1)); }
 
+void fitWindow(QWidget* window, QSize logical, QSize margin) {
+    window->setProperty(kWindowSize, logical);
+    window->setProperty(kWindowMargin, margin);
+    fitToScreen(window, Zoom::program());
+}
+
 void apply(QWidget* window) {
     const Zoom& zoom = Zoom::program();
-    // Fonts are set child by child: a font given to the window would spread to all of them.
+    // The window's own font, if it has one, spreads to the controls that have none.
+    applyTo(window, zoom);
     for (QWidget* w : window->findChildren<QWidget*>())
         applyTo(w, zoom);
+    fitToScreen(window, zoom);
     window->update();
 }
 

@@ -20,7 +20,12 @@ void setFont(QWidget* w, const QFont& logical);
 // Line widths (frames, bevels): whole pixels, at least one.
 int lineWidth();
 
-// Maps every control inside the window again at the program's zoom.
+// A top-level window of its own size (not the screens' layout): this size at 100 %, zoomed,
+// grown to what its layout asks and kept within its screen's available area less `margin`;
+// sized again so at every zoom change.
+void fitWindow(QWidget* window, QSize logical, QSize margin = {});
+
+// Maps the window's font and every control inside it again at the program's zoom.
 void apply(QWidget* window);
 // Keeps a top-level window at the program's zoom from now on: each change re-maps its controls
 // and repaints it. Every window of the program calls it once.

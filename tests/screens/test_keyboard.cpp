@@ -16,6 +16,17 @@ void type(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(window->windowHandle(), key, modifiers);
 }
 
+// Whether the window shows the ring, around its focused control.
+bool ringAroundFocus(QWidget* window) {
+    QWidget* focus = window->focusWidget();
+    auto* ring = window->findChild<FocusRing*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!focus || !ring || !ring->isVisible() || QApplication::focusWidget() != focus)
+        return false;
+    const QRect control(focus->mapTo(window, QPoint(0, 0)), focus->size());
+    return ring->geometry() ==
+           control.adjusted(-FocusRing::kWidth, -FocusRing::kWidth, FocusRing::kWidth, FocusRing::kWidth);
+}
+
 QString focusName() {
     QWidget* w = QApplication::focusWidget();
     return w ? w->objectName() : QStringLiteral("(none)");
@@ -274,6 +285,31 @@ private slots:
         QTest::mouseRelease(f.window()->windowHandle(), Qt::LeftButton, {}, QPoint(790, 590));
         QVERIFY(!FocusRing::keyboardInUse());
         QCOMPARE(shot(f.window()), mouseOnly);
+    }
+
+    // A window opened with Enter (« Famille 1 », then « fabriquer un autre enfant ») shows the
+    // ring around its first control at once: the pupil is on the keys.
+    void keyboardOpenedWindowShowsTheRing() {
+        ScreenRegistry screens;
+        screens.show(ScreenId::Accueil);
+        QWidget* start = screens.window(ScreenId::Accueil);
+        QVERIFY(QTest::qWaitForWindowExposed(start));
+        QCOMPARE(focusName(), QStringLiteral("CmdFam1"));
+        type(start, Qt::Key_Return);
+        QTRY_VERIFY(screens.window(ScreenId::Famille1) && screens.window(ScreenId::Famille1)->isVisible());
+        QWidget* family = screens.window(ScreenId::Famille1);
+        QVERIFY(QTest::qWaitForWindowExposed(family));
+        QTRY_VERIFY(ringAroundFocus(family));
+
+        QWidget* another = family->findChild<QWidget*>(QStringLiteral("Command2"));
+        another->setFocus(Qt::TabFocusReason);
+        type(family, Qt::Key_Return);
+        QTRY_VERIFY(screens.window(ScreenId::Famille1) != family);
+        QWidget* again = screens.window(ScreenId::Famille1);
+        QVERIFY(QTest::qWaitForWindowExposed(again));
+        QTRY_VERIFY(ringAroundFocus(again));
+        screens.endProgram();
+        settle();
     }
 };
 

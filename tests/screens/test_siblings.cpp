@@ -28,14 +28,6 @@ QList<QWidget*> shownSiblingsWindows() {
     return shown;
 }
 
-SiblingsWindow* openSiblings(const FamilyFixture& f) {
-    f.clickOn("CmdFratrie");
-    SiblingsWindow* w = f.window()->siblingsWindow();
-    if (w)
-        (void)QTest::qWaitForWindowExposed(w);
-    return w;
-}
-
 void clickButton(SiblingsWindow* w, const char* name) {
     auto* b = w->findChild<QWidget*>(QString::fromLatin1(name));
     QVERIFY2(b, name);
@@ -68,7 +60,7 @@ private slots:
         FamilyFixture f(famille);
         f.playWholeChild(0x9669u);
         QCOMPARE(siblingCount(f), std::size_t(1));
-        QPointer<SiblingsWindow> before = openSiblings(f);
+        QPointer<SiblingsWindow> before = f.openSiblings();
         QVERIFY(before);
         clickButton(before, "CmdHasard10");
         QCOMPARE(siblingCount(f), std::size_t(11));
@@ -99,7 +91,7 @@ private slots:
     void closedByThePupil() {
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
-        openSiblings(f)->close();
+        f.openSiblings()->close();
         f.clickOn("Command2");
         settle();
         QVERIFY(!f.window()->siblingsWindow());
@@ -111,7 +103,7 @@ private slots:
     void byHandAndByChance() {
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
-        SiblingsWindow* w = openSiblings(f);
+        SiblingsWindow* w = f.openSiblings();
         f.playWholeChild(0x3C3Cu);
         const Fratrie& fratrie = f.screens().siblings(famille).fratrie();
         QCOMPARE(fratrie.enfants().size(), std::size_t(1));
@@ -137,7 +129,7 @@ private slots:
     void screenReader() {
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
-        SiblingsWindow* w = openSiblings(f);
+        SiblingsWindow* w = f.openSiblings();
         clickButton(w, "CmdHasard10");
         QAccessibleInterface* gallery = QAccessible::queryAccessibleInterface(w->gallery());
         QVERIFY(gallery);
@@ -169,7 +161,7 @@ private slots:
     void looksLikeTheScreens() {
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
-        SiblingsWindow* w = openSiblings(f);
+        SiblingsWindow* w = f.openSiblings();
         QCOMPARE(w->objectName(), QStringLiteral("FrmFratrie%1").arg(famille));
         QCOMPARE(w->windowTitle(), QStringLiteral("Fratrie — Famille %1").arg(famille));
         QVERIFY(w->isWindow() && !w->isModal());
@@ -204,7 +196,7 @@ private slots:
     void portraitsCachedPerLook() {
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
-        SiblingsWindow* w = openSiblings(f);
+        SiblingsWindow* w = f.openSiblings();
         w->resize(1600, 1200);
         clickButton(w, "CmdHasard100");
         w->gallery()->scrollToTop();

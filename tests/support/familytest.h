@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "familyrules.h"
 #include "familyscreen.h"
+#include "siblingswindow.h"
 #include "uitest.h"
 
 #include <QLabel>
@@ -38,6 +39,14 @@ public:
     void clickOn(std::string_view name) const {
         QWidget* w = get(name);
         click(window(), w->mapTo(window(), w->rect().center()));
+    }
+    // « Fratrie »: opens the couple's siblings window, and waits until it is shown.
+    SiblingsWindow* openSiblings() const {
+        clickOn("CmdFratrie");
+        SiblingsWindow* w = window()->siblingsWindow();
+        if (w)
+            (void)QTest::qWaitForWindowExposed(w);
+        return w;
     }
     // The way to a parent's pair, then the allele label (or sex bar) on it.
     void give(Parent p, Caractere c, std::string_view label) const {

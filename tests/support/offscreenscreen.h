@@ -4,24 +4,35 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QSize>
 #include <QTemporaryDir>
 
 namespace brassolie::test {
 
-inline void useOffscreenScreen(QSize size) {
+// Screens side by side from the left, the first one primary.
+inline void useOffscreenScreens(const QList<QSize>& sizes) {
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("screen.json"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
-    file.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,
-        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(size.width())
-                   .arg(size.height())
-                   .toUtf8());
+    QStringList screens;
+    int left = 0;
+    for (const QSize& size : sizes) {
+        screens << QStringLiteral(R"({"name": "test%1", "x": %2, "y": 0, "width": %3, "height": %4,
+        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})")
+                       .arg(screens.size())
+                       .arg(left)
+                       .arg(size.width())
+                       .arg(size.height());
+        left += size.width();
+    }
+    file.write(QStringLiteral(R"({"screens": [%1]})").arg(screens.join(QStringLiteral(", "))).toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toUtf8());
 }
+
+inline void useOffscreenScreen(QSize size) { useOffscreenScreens({size}); }
 
 } // namespace brassolie::test

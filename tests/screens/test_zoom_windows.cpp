@@ -1,0 +1,126 @@
+// The windows of their own size, the help and the siblings, at the program's zoom like the
+// screens: their texts, their size and the room inside them follow it, here on a 2560 x 2048
+// screen where every step fits.
+#include "application.h"
+#include "familytest.h"
+#include "helpwindow.h"
+#include "offscreenscreen.h"
+#include "oddschart.h"
+#include "portraitdelegate.h"
+#include "siblingswindow.h"
+#include "zoom.h"
+
+#include <QListView>
+#include <QTextBrowser>
+#include <QWheelEvent>
+
+using namespace brassolie;
+using namespace brassolie::test;
+
+namespace {
+
+void turnWheel(QWidget* window, int delta) {
+    const QPointF at(window->width() / 2, window->height() / 2);
+    QWheelEvent e(at, window->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->windowHandle(), &e);
+}
+
+// How many portraits a row of the gallery holds.
+int galleryColumns(const SiblingsWindow* w) {
+    const QListView* gallery = w->gallery();
+    const int cell = gallery->sizeHintForIndex(gallery->model()->index(0, 0)).width();
+    return cell > 0 ? gallery->viewport()->width() / cell : 0;
+}
+
+} // namespace
+
+class TestZoomWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { Zoom::program().reset(); }
+
+    // The zoom keys and Ctrl+wheel act in the help as in every window; its text, margins and
+    // size follow.
+    void helpFollowsTheZoom() {
+        HelpWindow help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        auto* text = help.findChild<QTextBrowser*>(QStringLiteral("TxtAide"));
+        QCOMPARE(help.size(), QSize(560, 620));
+        QCOMPARE(text->font().pixelSize(), 16);
+        const QRect textAt100 = text->geometry();
+
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(text, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(Zoom::program().percent(), 200);
+        QCOMPARE(help.size(), QSize(1120, 1240));
+        QCOMPARE(text->font().pixelSize(), 32);
+        QTRY_COMPARE(text->geometry(), QRect(textAt100.topLeft() * 2, textAt100.size() * 2));
+        QCOMPARE(text->document()->defaultFont().pixelSize(), 32);
+
+        turnWheel(&help, -4 * 120);
+        QCOMPARE(Zoom::program().percent(), 100);
+        QCOMPARE(help.size(), QSize(560, 620));
+        QCOMPARE(text->font().pixelSize(), 16);
+        QTRY_COMPARE(text->geometry(), textAt100);
+    }
+
+    // At every zoom, whether the siblings window opens at it or is zoomed once open: its texts
+    // and buttons at the zoom, three portraits side by side at least, the chart at its full width.
+    void siblingsUseTheirRoom_data() {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("openFirst");
+        for (int percent : {100, 200, 300})
+            for (bool openFirst : {false, true})
+                QTest::addRow("%d %%, %s", percent, openFirst ? "zoomed once open" : "opened zoomed")
+                    << percent << openFirst;
+    }
+    void siblingsUseTheirRoom() {
+        QFETCH(int, percent);
+        QFETCH(bool, openFirst);
+        FamilyFixture f(1);
+        Zoom& zoom = Zoom::program();
+        if (!openFirst)
+            zoom.setPercent(percent);
+        SiblingsWindow* w = f.openSiblings();
+        QVERIFY(w);
+        f.screens().siblings(1).addByChance(100);
+        zoom.setPercent(percent);
+        QCOMPARE(zoom.percent(), percent);
+
+        QCOMPARE(w->font().pixelSize(), zoom.map(13));
+        auto* button = w->findChild<QWidget*>(QStringLiteral("CmdHasard10"));
+        QCOMPARE(button->font().pixelSize(), zoom.map(13));
+        QVERIFY(button->font().bold());
+        const QRect free = w->screen()->availableGeometry();
+        const int frame = w->frameGeometry().width() - w->width();
+        QVERIFY(w->width() >= std::min(zoom.map(880), free.width() - 24 - frame));
+        QTRY_VERIFY2(galleryColumns(w) >= 3, qPrintable(QString::number(galleryColumns(w))));
+        QTRY_VERIFY(w->chart()->width() >= w->chart()->sizeHint().width());
+        QVERIFY(free.contains(w->frameGeometry()));
+    }
+
+    // Ten thousand children: the counts need a wider column, and the window makes room for it
+    // rather than squeezing the bars.
+    void chartMakesRoomForLargeCounts() {
+        FamilyFixture f(2);
+        SiblingsWindow* w = f.openSiblings();
+        QVERIFY(w);
+        const int before = w->chart()->sizeHint().width();
+        f.screens().siblings(2).addByChance(10000);
+        QVERIFY(w->chart()->sizeHint().width() > before);
+        QTRY_VERIFY(w->chart()->width() >= w->chart()->sizeHint().width());
+    }
+};
+
+int main(int argc, char** argv) {
+    useOffscreenScreen(QSize(2560, 2048));
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestZoomWindows t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_zoom_windows.moc"
