@@ -43,17 +43,26 @@ cleanup() {
 }
 trap cleanup EXIT
 [ "$xvfb" = 1 ] && xserver_start
-if [ -n "${DISPLAY:-}" ]; then platform=xcb; else platform=offscreen; fi
+# Offscreen, the process runs get a screen of the X display's size (1024 x 768), which holds
+# the session's zoom change to 125 %.
+if [ -n "${DISPLAY:-}" ]; then
+    platform=xcb
+    qpa=xcb
+else
+    platform=offscreen
+    echo '{"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}' >"$tmp/screen.json"
+    qpa="offscreen:configfile=$tmp/screen.json"
+fi
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # Raw figures, one line each: name, run, key, value.
 raw=$tmp/raw.tsv
 echo "Start-up: $runs runs each of the floor and the program, in turn ($platform)" >&2
-QT_QPA_PLATFORM=$platform "$bin/bench_launch" "$runs" 2 floor="$bin/bench_floor" start="$bin/bench_start" \
+QT_QPA_PLATFORM=$qpa "$bin/bench_launch" "$runs" 2 floor="$bin/bench_floor" start="$bin/bench_start" \
     2>"$tmp/launch.log" >>"$raw"
 echo "Sessions: $session_runs runs with each family opened first ($platform)" >&2
 for first in 1 2; do
-    QT_QPA_PLATFORM=$platform "$bin/bench_launch" "$session_runs" 1 "session$first=$bin/bench_session" -- "$first" \
+    QT_QPA_PLATFORM=$qpa "$bin/bench_launch" "$session_runs" 1 "session$first=$bin/bench_session" -- "$first" \
         2>>"$tmp/launch.log" >>"$raw"
 done
 echo "Siblings window: $session_runs runs of $samples samples (offscreen)" >&2
@@ -120,15 +129,17 @@ echo "|---|---|---|---|---|"
 echo "| Start to the first painted start screen | $(cell start start_to_paint_ms 1 1 ms) | $(cell floor start_to_paint_ms 1 1 ms) | ≤ 1.15 × floor | ${start_r} × floor: $(verdict "$(le "$start_r" 1.15)") |"
 echo "| … of which before main() (loading the libraries) | $(cell start start_to_main_ms 1 1 ms) | $(cell floor start_to_main_ms 1 1 ms) | — | $(ratio "$(med start start_to_main_ms)" "$(med floor start_to_main_ms)") × floor |"
 echo "| CPU time of the whole run (start screen painted, then quit) | $(cell start cpu_ms 1 1 ms) | $(cell floor cpu_ms 1 1 ms) | — | $(ratio "$(med start cpu_ms)" "$(med floor cpu_ms)") × floor |"
-echo "| First opening of family 1 from the start screen, cold picture cache ($platform) | $(cell session1 cold_open_ms 1 2 ms) | $(cell session1 floor_open_ms 1 2 ms) | reported | — |"
-echo "| First opening of family 2 from the start screen, cold picture cache ($platform) | $(cell session2 cold_open_ms 1 2 ms) | $(cell session2 floor_open_ms 1 2 ms) | reported | — |"
+for f in 1 2; do
+    m=$(med "session$f" cold_open_ms)
+    echo "| First opening of family $f from the start screen, cold picture cache ($platform) | $(cell "session$f" cold_open_ms 1 2 ms) | $(cell "session$f" floor_open_ms 1 2 ms) | median ≤ 12 ms | $(verdict "$(le "$m" 12)") |"
+done
 for f in 1 2; do
     m=$(med "OpenFamily/$f" ms)
-    echo "| Opening family $f from the start screen (offscreen, pictures cached) | $(cell "OpenFamily/$f" ms 1 2 ms) | $(cell FloorOpenWindow ms 1 2 ms) | median ≤ 5 ms | $(verdict "$(le "$m" 5)") |"
+    echo "| Opening family $f from the start screen (offscreen, pictures cached) | $(cell "OpenFamily/$f" ms 1 2 ms) | $(cell FloorOpenWindow ms 1 2 ms) | median ≤ 1.5 ms | $(verdict "$(le "$m" 1.5)") |"
 done
 for f in 1 2; do
     m=$(med "ReopenCommand2/$f" ms)
-    echo "| Reopening family $f through Command2 (offscreen, pictures cached) | $(cell "ReopenCommand2/$f" ms 1 2 ms) | $(cell FloorOpenWindow ms 1 2 ms) | median ≤ 5 ms | $(verdict "$(le "$m" 5)") |"
+    echo "| Reopening family $f through Command2 (offscreen, pictures cached) | $(cell "ReopenCommand2/$f" ms 1 2 ms) | $(cell FloorOpenWindow ms 1 2 ms) | median ≤ 2 ms | $(verdict "$(le "$m" 2)") |"
 done
 clicks=("ClickWayToPair:a way to a parent's hair pair"
         "ClickSexChromosome:the father's sex chromosome (sex decided)"
@@ -151,6 +162,6 @@ for f in 1 2; do
     echo "| Zoom change between 150 % and 175 % (Ctrl+- / Ctrl++), family $f with a child half built (offscreen): key handled; screen repainted; processor time | $(cell "ZoomChange/$f" handled_ms 1 2 ms); $(cell "ZoomChange/$f" ms 1 2 ms); $(cell "ZoomChange/$f" cpu_ms 1 2 ms) | — | median ≤ 50 ms | $(verdict "$(le "$m" 50)") |"
 done
 echo "| Peak resident memory (VmHWM), start screen painted | $(cell start hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 10 MB | $(delta_mb "$hwm_start" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_start%.*} - ${hwm_floor%.*} ))" 10240)") |"
-echo "| Peak resident memory (VmHWM), whole session (both families, four children, recap) | $(cell session1 hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 10 MB | $(delta_mb "$hwm_session" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_session%.*} - ${hwm_floor%.*} ))" 10240)") |"
+echo "| Peak resident memory (VmHWM), a whole lesson (both families, four children, recap, sheet printed to PDF, siblings window with 100 children, help, zoom change) | $(cell session1 hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 8 MB | $(delta_mb "$hwm_session" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_session%.*} - ${hwm_floor%.*} ))" 8192)") |"
 echo
 echo "Reproduce: \`bench/run.sh$([ "$xvfb" = 1 ] && echo " --xvfb") --runs $runs --samples $samples\`"

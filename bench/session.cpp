@@ -1,20 +1,102 @@
-// A pupil's session in a fresh process, started as app/main.cpp starts the program: the first
-// opening of a family screen from the start screen (nothing of it in the picture cache yet),
-// then a whole girl and a whole boy with the recap panel on both families, Command2 and
-// CmdRetour. Prints the cold opening times and the peak resident set, and for the floor, the
-// opening of a bare maximized label window on the same platform.
+// A pupil's lesson in a fresh process, started as app/main.cpp starts the program: the first
+// opening of a family screen from the start screen (nothing of it in the picture cache yet), a
+// whole girl with the recap panel, the sheet printed to a PDF file, the siblings window with a
+// hundred children by chance, another child, the help, a zoom change and back, then the other
+// family with a girl and a boy, and the first family again. Prints the cold opening times and
+// the peak resident set, and for the floor, the opening of a bare maximized label window on the
+// same platform.
 //   bench_session <1|2>   (the family opened first)
 #include "application.h"
 #include "driver.h"
+#include "familyscreen.h"
+#include "sheetprinting.h"
+#include "siblingswindow.h"
+#include "zoom.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPagedPaintDevice>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+// The key typed in a window, through its window as the platform delivers it.
+void typeKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(window->windowHandle(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(window->windowHandle(), &release);
+}
+
+// The system dialog needs a person: the sheet goes to a PDF file in this folder instead.
+void printToFolder(const QString& folder) {
+    brassolie::SheetPrinting::setDialog([folder](QWidget*, const QString& name, brassolie::SheetPrinting::Print print) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+        printer.setFullPage(true);
+        print(printer, printer.pageLayout().fullRectPixels(printer.resolution()));
+    });
+}
+
+// The recap panel opened, the sheet printed from its printer button, the panel closed.
+void printSheet(bench::Session& s, int famille, const QString& folder) {
+    QWidget* w = s.family(famille);
+    s.tap(w, "CmdRecap");
+    bench::clickControl(w, QStringLiteral("CmdImprimer"));
+    bench::settle();
+    bench::require(QFileInfo(folder + QStringLiteral("/fiche-famille-%1.pdf").arg(famille)).size() > 0,
+                   "sheet printed");
+    s.tap(w, "Command1");
+}
+
+// « voir la fratrie », a hundred children by chance, the window left open.
+void siblings(bench::Session& s, int famille) {
+    auto* screen = static_cast<brassolie::FamilyScreen*>(s.family(famille));
+    bench::clickControl(screen, QStringLiteral("CmdFratrie"));
+    bench::require(screen->siblingsWindow() && bench::waitFirstPaint(screen->siblingsWindow()),
+                   "siblings window painted");
+    bench::waitIdle();
+    s.tap(screen->siblingsWindow(), "CmdHasard100");
+}
+
+// F1 on the family screen, then Escape in the help.
+void help(bench::Session& s, int famille) {
+    typeKey(s.family(famille), Qt::Key_F1);
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Aide"))
+            shown = w;
+    bench::require(shown && bench::waitFirstPaint(shown), "help painted");
+    typeKey(shown, Qt::Key_Escape);
+    bench::waitIdle();
+    bench::settle();
+}
+
+// Ctrl++ then Ctrl+0 on the family screen, each repainted.
+void zoomChange(bench::Session& s, int famille) {
+    const int before = brassolie::Zoom::program().percent();
+    typeKey(s.family(famille), Qt::Key_Plus, Qt::ControlModifier);
+    bench::require(brassolie::Zoom::program().percent() > before, "zoomed in (the screen must hold 125 %)");
+    bench::require(bench::waitRepainted(), "zoomed screen repainted");
+    typeKey(s.family(famille), Qt::Key_0, Qt::ControlModifier);
+    bench::require(bench::waitRepainted(), "screen repainted at 100 %");
+    bench::waitIdle();
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     brassolie::setUpApplication(app);
     const int first = argc > 1 && QByteArray(argv[1]) == "2" ? 2 : 1;
     const int second = 3 - first;
+    QTemporaryDir folder;
+    bench::require(folder.isValid(), "a folder for the sheet");
+    printToFolder(folder.path());
 
     double coldFirst = 0;
     double coldSecond = 0;
@@ -26,7 +108,11 @@ int main(int argc, char* argv[]) {
         s.begin();
         coldFirst = s.open(first);
         s.playChild(first, false);
+        printSheet(s, first, folder.path());
+        siblings(s, first);
         reopenFirst = s.reopen(first);
+        help(s, first);
+        zoomChange(s, first);
         coldSecond = s.open(second);
         s.playChild(second, true);
         s.playChild(second, false);

@@ -102,6 +102,15 @@ QSize TextLabel::captionSize(const QFont& font, int width, bool wordWrap, const 
     return layoutCaption(layout, width, wordWrap, Qt::AlignHCenter);
 }
 
+// A label that takes the keyboard focus gets, when polished, the text editor's machinery a
+// selectable label needs: a whole text document per label, the most of a screen's opening
+// time. This one draws and clicks by itself and is never selected: it goes without.
+bool TextLabel::event(QEvent* e) {
+    if (e->type() == QEvent::Polish)
+        return QFrame::event(e);
+    return QLabel::event(e);
+}
+
 void TextLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), back_);

@@ -22,10 +22,12 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-DEADLINE = float(os.environ.get("BRASSOLIE_E2E_DEADLINE", "30"))
+# The same deadline as the shell scripts' waits (tests/e2e/xdriver.sh).
+DEADLINE = float(os.environ.get("BRASSOLIE_E2E_TIMEOUT", "60"))
 CHARACTERS = ["cheveux", "yeux", "nez", "lèvres", "menton", "groupe sanguin", "rhésus"]
 
-log_path = os.path.join(os.environ.get("TMPDIR", tempfile.gettempdir()), "brassolie-e2e-keyboard.log")
+run_dir = tempfile.TemporaryDirectory(prefix="brassolie-e2e-")
+log_path = os.path.join(run_dir.name, "program.log")
 program = None
 presses = 0
 
@@ -365,4 +367,7 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except Exception as error:  # an unforeseen error still stops the program and shows its words
+        fail("%s: %s" % (type(error).__name__, error))

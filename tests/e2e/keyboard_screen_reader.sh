@@ -6,8 +6,7 @@ here=$(dirname "$0")
 . "$here/xdriver.sh"
 require_display
 if [ -n "${LSAN_OPTIONS:-}" ]; then
-    supp=$(mktemp)
-    trap 'rm -f "$supp"' EXIT
+    supp=$run_dir/lsan.supp
     cat "$here/../reliability/lsan.supp" "$here/lsan-accessibility.supp" >"$supp"
     export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
 fi

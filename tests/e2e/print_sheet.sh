@@ -10,20 +10,10 @@ set -euo pipefail
 require_display
 command -v pdftotext >/dev/null || { echo "SKIP: pdftotext (poppler-utils) is missing"; exit 77; }
 program=$(realpath "$1")
-work=$(mktemp -d)
+work=$run_dir/home
+mkdir "$work"
 cd "$work"
 HOME=$work CUPS_SERVER=$work/no-print-server start_program "$program"
-trap 'kill $program_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-
-# F1 opens the help on either screen; Escape closes it.
-help_and_back() {
-    local help
-    xdotool key --clearmodifiers F1
-    help=$(wait_window "Aide")                       # polls: in a substitution, not under set -e
-    [ -n "$help" ] || fail "no help window"
-    xdotool key --clearmodifiers Escape
-    wait_gone "Aide"
-}
 
 start=$(wait_window "La brassolie de l'hérédité:")
 help_and_back
@@ -39,15 +29,15 @@ click_in "$fam" 288 256; click_in "$fam" 648 368     #              B from the f
 
 xdotool key --clearmodifiers ctrl+p
 dialog=$(wait_window "Imprimer")
-sleep 0.5
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+activate "$dialog"
 xdotool key --clearmodifiers Return
 wait_gone "Imprimer"
 
 pdf=$work/fiche-famille-2.pdf
-for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.1; done
-[ -s "$pdf" ] || fail "no sheet printed in $work: $(ls -A "$work" | tr '\n' ' '); program said: $(cat "${TMPDIR:-/tmp}/brassolie-e2e.log")"
-text=$(pdftotext "$pdf" - | tr -s ' \n' '  ')
+# Read once whole: a PDF file is readable only once its last part, the index, is written.
+poll pdftotext -q "$pdf" "$run_dir/sheet.txt" ||
+    fail "no sheet printed in $work: $(ls -A "$work" | tr '\n' ' ')"
+text=$(tr -s ' \n' '  ' <"$run_dir/sheet.txt")
 for line in "La brassolie de l'hérédité" "Famille 2 — " "X de la mère et Y du père : garçon" \
             "Br du père domine rx de la mère : cheveux bruns" "A et B sont codominants : groupe sanguin AB" \
             "pas encore choisi" "Nom :" "Classe :"; do

@@ -12,11 +12,9 @@ burst() {
     local id=$1 x=$2 y=$3 n=$4
     move_in "$id" "$x" "$y"
     xdotool click --repeat "$n" --delay 15 1
-    sleep 0.3
 }
-# Brings a window in front: the siblings window and its family screen overlap.
-front() { xdotool windowactivate --sync "$1" 2>/dev/null || true; sleep 0.2; }
-alive() { program_running || fail "the program stopped"; }
+# Every click so far handled, and the program still running.
+alive() { help_and_back; program_running || fail "the program stopped"; }
 
 # Where the chance buttons are, in the window's client area.
 one=(73 47); ten=(210 47); hundred=(354 47)
@@ -43,19 +41,18 @@ burst "$sib" "${hundred[@]}" 4
 alive
 
 # Another child: the family screen opens again and brings the window back, children kept.
-front "$fam1"
+activate "$fam1"
 # Command2 three times in a row, each click possibly landing while the screen reopens; spaced
 # past the window manager's double-click time, since a double click on a screen's title bar
 # while it is being maximised would restore it to its small size.
 move_in "$fam1" 764 164
 xdotool click --repeat 3 --delay 600 1
-sleep 0.5
-fam1=$(wait_window "Famille1:")
+alive
+fam1=$(wait_window "Famille1:" "$fam1")
 sib=$(wait_window "Fratrie — Famille 1")
 expect_not_pixel "$sib" 64 115 "#99C2F6" "the children kept after another child"
-alive
 
-front "$fam1"
+activate "$fam1"
 click_in "$fam1" 764 116                             # CmdRetour: the couple is left
 start=$(wait_window "La brassolie de l'hérédité:")
 wait_gone "Fratrie — Famille 1"
@@ -77,7 +74,7 @@ fam1=$(wait_window "Famille1:")
 click_in "$fam1" 764 332
 sib=$(wait_window "Fratrie — Famille 1")
 burst "$sib" "${hundred[@]}" 5
-front "$fam1"
+activate "$fam1"
 burst "$fam1" 768 216 3                              # CmdFin, three times quickly
 wait_exit || fail "the program ended with an error"
 [ -z "$(visible_titles)" ] || fail "windows remain: $(visible_titles)"

@@ -3,11 +3,13 @@
 # Nothing waits a fixed time: every wait polls until what it waits for is there, up to a
 # deadline of BRASSOLIE_E2E_TIMEOUT seconds (default 60, for a sanitizer build on a busy machine).
 # A run keeps its files in a folder of its own, removed at the end; when a run fails, what the
-# program printed is shown.
+# program printed is shown. The exit trap is this file's: a script adds its own clean-up with
+# at_exit rather than replacing the trap, so that no failure goes unexplained.
 
 e2e_timeout=${BRASSOLIE_E2E_TIMEOUT:-60}
 program_pid=""
-run_dir=""
+run_dir=$(mktemp -d)
+exit_steps=()
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -34,22 +36,26 @@ poll() {
     done
 }
 
+# A clean-up step for the end of the run, after the program is stopped and its words shown;
+# the last one added runs first.
+at_exit() { exit_steps=("$*" "${exit_steps[@]}"); }
+
 finish_run() {
-    local status=$?
+    local status=$? step
     [ "$BASHPID" = "$$" ] || return 0
     if program_running; then kill "$program_pid" 2>/dev/null || true; fi
     if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -s "$run_dir/program.log" ]; then
         echo "---- what the program printed:" >&2
         cat "$run_dir/program.log" >&2
     fi
+    for step in "${exit_steps[@]}"; do eval "$step" || true; done
     rm -rf "$run_dir"
 }
+trap finish_run EXIT
 
-# Starts the program in the background; a second start in the same run reuses the run's folder.
+# Starts the program in the background; a second start in the same run adds to the same log.
 start_program() {
-    [ -n "$run_dir" ] || run_dir=$(mktemp -d)
-    trap finish_run EXIT
-    "$@" >"$run_dir/program.log" 2>&1 &
+    "$@" >>"$run_dir/program.log" 2>&1 &
     program_pid=$!
 }
 
@@ -139,6 +145,30 @@ pixel_in() {
 
 pixel_is() { local got; got=$(pixel_in "$1" "$2" "$3"); [ "${got^^}" = "${4^^}" ]; }
 pixel_is_not() { local got; got=$(pixel_in "$1" "$2" "$3"); [ -n "$got" ] && [ "${got^^}" != "${4^^}" ]; }
+
+# Has the keyboard and stands above every other window.
+is_in_front() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] &&
+        [ "$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*$')" = "$(printf '0x%x' "$1")" ]
+}
+
+# Brings a window in front and waits until it is there.
+activate() {
+    xdotool windowactivate "$1" 2>/dev/null || true
+    poll is_in_front "$1" || fail "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) did not come in front"
+}
+
+# F1 opens the help from whichever of the program's windows has the keyboard; Escape closes it.
+# The key comes behind every click sent before it: once the help shows, those are handled.
+# Clicks whose effect cannot be told from the outside are followed by this.
+help_and_back() {
+    local help
+    xdotool key --clearmodifiers F1
+    help=$(wait_window "Aide")
+    activate "$help"
+    xdotool key --clearmodifiers Escape
+    wait_gone "Aide"
+}
 
 # Waits until a pixel takes a colour (a repaint can come late on a busy machine).
 expect_pixel() {

@@ -11,47 +11,22 @@ done
 . "$(dirname "$0")/xdriver.sh"
 
 . "$(dirname "$0")/../../scripts/xserver.sh"
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
-    xserver_stop
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+at_exit xserver_stop
 BRASSOLIE_XSERVER_SCREEN=1920x1080x24 xserver_start || fail "no X display"
-
-"$program" --zoom=fit >"$tmp/program.log" 2>&1 &
-program_pid=$!
-pids+=($program_pid)
-on_failure() { echo "--- what the program said:" >&2; cat "$tmp/program.log" >&2; }
-trap 'rc=$?; [ $rc -ne 0 ] && on_failure; cleanup; exit $rc' EXIT
+start_program "$program" --zoom=fit
+tmp=$run_dir
 
 zoom=175
 z() { echo $(( ($1 * zoom + 50) / 100 )); } # a layout coordinate at the zoom
 
-# Waits, up to five seconds, until a client-area pixel has this colour.
-wait_pixel() {
-    local id=$1 x=$2 y=$3 want=$4 what=$5 got=""
-    for _ in $(seq 50); do
-        got=$(pixel_in "$id" "$x" "$y")
-        [ "${got^^}" = "${want^^}" ] && return 0
-        sleep 0.1
-    done
-    fail "$what: pixel ($x,$y) is $got, expected $want"
-}
 # A click at layout coordinates, at the zoom.
-tap() {
-    local id=$1 x ox oy
-    read -r ox oy < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
-    xdotool mousemove --sync $((ox + $(z "$2"))) $((oy + $(z "$3"))) click 1
-}
+tap() { click_in "$1" "$(z "$2")" "$(z "$3")"; }
 
 start=$(wait_window "La brassolie de l'hérédité:")
 # The pointer rests on the bare ground, beyond the layout: no button is highlighted.
 move_in "$start" 1800 1000
-wait_pixel "$start" 238 490 "#000000" "Famille 1's frame"
-read -r ox oy < <(xwininfo -id "$start" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+expect_pixel "$start" 238 490 "#000000" "Famille 1's frame"
+read -r ox oy _ < <(geometry_of "$start")
 /usr/bin/import -silent -window root "$tmp/start.png"
 # (136, 280, 153, 25), (104, 384, 33, 33) and (528, 296, 153, 25) at 175 %; the stop icon 56 px.
 "$zoomcheck" "$tmp/start.png" $((ox + 238)) $((oy + 490)) 268 44 || fail "Famille 1 at 175 %"
@@ -60,7 +35,7 @@ read -r ox oy < <(xwininfo -id "$start" | awk '/Absolute upper-left X/{x=$4} /Ab
 
 tap "$start" 604 308                                 # Famille 2
 fam=$(wait_window "Famille 2:")
-wait_pixel "$fam" "$(z 208)" "$(z 256)" "#8080FF" "the mother's sex label"
+expect_pixel "$fam" "$(z 208)" "$(z 256)" "#8080FF" "the mother's sex label"
 tap "$fam" 208 256; tap "$fam" 592 424               # LblSexeMere, ChrX2
 tap "$fam" 448 256; tap "$fam" 696 360               # LblSexePere, ChrY: a boy
 # Each parent's way and the right-hand allele of the mother's pair, the left-hand one of the father's.
@@ -80,8 +55,8 @@ for p in "${boy_picks[@]}"; do
 done
 move_in "$fam" 1800 1000
 check_boy() {
-    wait_pixel "$fam" "$(z 80)" "$(z 388)" "#FF8000" "boy's blood-group label at $zoom %"
-    wait_pixel "$fam" "$(z 88)" "$(z 316)" "#FF8000" "boy's Rhesus label at $zoom %"
+    expect_pixel "$fam" "$(z 80)" "$(z 388)" "#FF8000" "boy's blood-group label at $zoom %"
+    expect_pixel "$fam" "$(z 88)" "$(z 316)" "#FF8000" "boy's Rhesus label at $zoom %"
     expect_not_pixel "$fam" "$(z 375)" "$(z 460)" "#99C2F6" "boy's face at $zoom %"
 }
 check_boy
