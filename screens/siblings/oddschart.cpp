@@ -44,8 +44,8 @@ int OddsChart::nameWidth() const {
     return widest + fontMetrics().height();
 }
 
-QString OddsChart::countText(int seen, int total, const ChanceDuLook& look) {
-    return QStringLiteral("%1 sur %2, attendu %3").arg(seen).arg(total).arg(QString::fromStdString(enChiffres(look.chance)));
+QString OddsChart::countText(int seen, int total, const ChanceDuPhenotype& phenotype) {
+    return QStringLiteral("%1 sur %2, attendu %3").arg(seen).arg(total).arg(QString::fromStdString(enChiffres(phenotype.chance)));
 }
 
 // The widest count any look can show with as many children as now (at least a hundred, so the
@@ -54,7 +54,7 @@ int OddsChart::countWidth() const {
     const int most = std::max(store_.fratrie().nombreAuHasard(), 100);
     int widest = 0;
     for (Caractere c : kCaracteres)
-        for (const ChanceDuLook& l : chancesDesLooks(store_.fratrie().famille(), c))
+        for (const ChanceDuPhenotype& l : chancesDesPhenotypes(store_.fratrie().famille(), c))
             widest = std::max(widest, fontMetrics().horizontalAdvance(countText(most, most, l)));
     return widest + fontMetrics().height();
 }

@@ -25,7 +25,7 @@ private:
     void refresh();
     int nameWidth() const;
     int countWidth() const;
-    static QString countText(int seen, int total, const ChanceDuLook& look);
+    static QString countText(int seen, int total, const ChanceDuPhenotype& phenotype);
     int rowHeight() const;
 
     SiblingsStore& store_;
