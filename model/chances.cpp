@@ -79,6 +79,7 @@ Enfant enfantDesChoix(const Famille& famille, std::uint16_t choix) {
         const AlleleSurBarre& mere = cote(famille.genotype(Parent::Mere, c), choisiADroite(choix, c, Parent::Mere));
         const AlleleSurBarre& pere = cote(famille.genotype(Parent::Pere, c), choisiADroite(choix, c, Parent::Pere));
         enfant.alleles[index(c)] = {mere.allele, pere.allele};
+        enfant.aDroite[index(c)] = {choisiADroite(choix, c, Parent::Mere), choisiADroite(choix, c, Parent::Pere)};
         enfant.phenotypes[index(c)] = phenotypeDeLEnfant(famille, c, mere.allele, pere.allele);
     }
     return enfant;

@@ -214,6 +214,7 @@ void FamilyScreen::openPair(Parent p, Caractere c) {
 void FamilyScreen::choose(Parent p, Caractere c, const AlleleSurBarre& choice) {
     compteurs_.lever(compteurTotal(c), choice.compteur);
     enfant_.alleles[static_cast<std::size_t>(c)][static_cast<std::size_t>(p)] = choice.allele;
+    enfant_.aDroite[static_cast<std::size_t>(c)][static_cast<std::size_t>(p)] = &choice == &famille_->genotype(p, c).droite;
 
     // Take the pair off the screen and shut this parent's way back to it for good.
     setPairShown(p, c, false);
