@@ -15,9 +15,9 @@ ScreenWindow* ScreenRegistry::create(ScreenId id) {
     case ScreenId::Accueil:
         return new StartScreen(*this);
     case ScreenId::Famille1:
-        return new FamilyScreen(*this, familleNumero(1), siblings(1));
+        return new FamilyScreen(*this, familleNumero(1), siblings(1), gametesMemory(1));
     case ScreenId::Famille2:
-        return new FamilyScreen(*this, familleNumero(2), siblings(2));
+        return new FamilyScreen(*this, familleNumero(2), siblings(2), gametesMemory(2));
     }
     return nullptr;
 }
@@ -43,7 +43,7 @@ void ScreenRegistry::close(ScreenId id) {
     screens_[index(id)] = nullptr;
     // The screen may be closing from inside one of its own handlers.
     screen->retire();
-    forgetSiblings(id);
+    forgetCouple(id);
     if (openCount() == 0)
         emit finished();
 }
@@ -68,15 +68,19 @@ void ScreenRegistry::endProgram() {
     }
     for (auto& store : siblings_)
         store->forget();
+    for (auto& memory : gametesWindows_)
+        memory.forget();
     emit finished();
 }
 
-// Leaving a couple (« changer de parents » or the close box) forgets its children; reopening
-// its screen for another child keeps them.
-void ScreenRegistry::forgetSiblings(ScreenId id) {
+// Leaving a couple (« changer de parents » or the close box) forgets its children and its open
+// windows; reopening its screen for another child keeps them.
+void ScreenRegistry::forgetCouple(ScreenId id) {
     for (int numero : kFamilles)
-        if (familyScreen(familleNumero(numero)) == id)
+        if (familyScreen(familleNumero(numero)) == id) {
             siblings(numero).forget();
+            gametesMemory(numero).forget();
+        }
 }
 
 int ScreenRegistry::openCount() const {

@@ -7,6 +7,7 @@
 #include "layoutcheck.h"
 #include "resolution.h"
 #include "sheetprinting.h"
+#include "gameteswindow.h"
 #include "siblingswindow.h"
 #include "zoomedgeometry.h"
 
@@ -39,9 +40,16 @@ void requireConsistentLayout(const Famille& famille) {
 
 } // namespace
 
-FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, SiblingsStore& siblings)
+FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, SiblingsStore& siblings,
+                           CompanionMemory& gametesMemory)
     : ScreenWindow(famille.titre, familyLayout(famille).background), navigator_(navigator), famille_(&famille),
-      compteurs_(famille), siblings_(siblings) {
+      compteurs_(famille), siblings_(siblings), gametes_(gametesMemory, [this] {
+          auto* window = new GametesWindow(*famille_);
+          placeAtRight(*window, *this, window->sizeHint().expandedTo(QSize(720, 560)), 1);
+          window->setEnfant(enfant_);
+          connect(window, &GametesWindow::closedByPupil, this, [this] { gametes_.closedByPupil(); });
+          return window;
+      }) {
     requireConsistentLayout(famille);
     const ScreenLayout& layout = familyLayout(famille);
     setObjectName(toQString(layout.name));
@@ -75,6 +83,8 @@ QWidget* FamilyScreen::control(std::string_view name) const { return controls_.v
 SiblingsWindow* FamilyScreen::siblingsWindow() const {
     return siblingsWindow_ && siblingsWindow_->isVisible() ? siblingsWindow_.data() : nullptr;
 }
+
+GametesWindow* FamilyScreen::gametesWindow() const { return static_cast<GametesWindow*>(gametes_.shown()); }
 
 // Runs the action on a click of the named control, unless the screen has been closed meanwhile.
 template <typename Action>
@@ -168,6 +178,7 @@ void FamilyScreen::run(Command command) {
     case Command::ChangeParents: changeParents(); break;
     case Command::EndProgram: endProgram(); break;
     case Command::ShowSiblings: showSiblings(); break;
+    case Command::ShowGametes: showGametes(); break;
     case Command::PrintSheet: printSheet(); break;
     }
 }
@@ -225,6 +236,8 @@ void FamilyScreen::choose(Parent p, Caractere c, const AlleleSurBarre& choice) {
         zoomed::move(control(token), QPoint(cell.x, cell.y));
     }
     resolve(c);
+    if (auto* window = static_cast<GametesWindow*>(gametes_.made()))
+        window->setEnfant(enfant_);
     // The child is whole once both parents have given every allele: it joins its siblings.
     if (tousDonnes(enfant_))
         siblings_.addByHand(enfant_);
@@ -333,20 +346,27 @@ void FamilyScreen::showSiblings() {
     siblingsWindow_->activateWindow();
 }
 
-// The registry raises a screen it shows: the siblings window it brought back goes above it again.
+void FamilyScreen::showGametes() { gametes_.open(); }
+
+// The registry raises a screen it shows: the windows it brought back go above it again.
 void FamilyScreen::raiseCompanions() {
     if (SiblingsWindow* w = siblingsWindow()) {
         w->raise();
-        raiseSiblingsWhenActive_ = true;
+        raiseCompanionsWhenActive_ = true;
+    }
+    if (gametes_.shown()) {
+        gametes_.raise();
+        raiseCompanionsWhenActive_ = true;
     }
 }
 
 void FamilyScreen::changeEvent(QEvent* e) {
     ScreenWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && raiseSiblingsWhenActive_) {
-        raiseSiblingsWhenActive_ = false;
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && raiseCompanionsWhenActive_) {
+        raiseCompanionsWhenActive_ = false;
         if (SiblingsWindow* w = siblingsWindow())
             w->raise();
+        gametes_.raise();
     }
 }
 
@@ -356,6 +376,8 @@ void FamilyScreen::showEvent(QShowEvent* e) {
     ScreenWindow::showEvent(e);
     if (!e->spontaneous() && siblings_.windowWanted() && !siblingsWindow())
         showSiblings();
+    if (!e->spontaneous())
+        gametes_.screenShown();
 }
 
 // The siblings window goes with its screen, and keeps its place for the screen's next opening.
@@ -366,6 +388,8 @@ void FamilyScreen::hideEvent(QHideEvent* e) {
             siblings_.setWindowPlace(siblingsWindow_->geometry());
         siblingsWindow_->hide();
     }
+    if (!e->spontaneous())
+        gametes_.screenHidden();
 }
 
 void FamilyScreen::printSheet() { SheetPrinting::print(this, ChildSheet(*famille_, enfant_, QDate::currentDate())); }

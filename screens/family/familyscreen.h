@@ -1,6 +1,7 @@
 // One family screen, built from its family's layout table and driven by the heredity model.
 #pragma once
 
+#include "companionwindow.h"
 #include "compteurs.h"
 #include "enfant.h"
 #include "controls.h"
@@ -19,12 +20,14 @@
 
 namespace brassolie {
 
+class GametesWindow;
 class SiblingsWindow;
 
 class FamilyScreen : public ScreenWindow {
     Q_OBJECT
 public:
-    FamilyScreen(Navigator& navigator, const Famille& famille, SiblingsStore& siblings);
+    FamilyScreen(Navigator& navigator, const Famille& famille, SiblingsStore& siblings,
+                 CompanionMemory& gametesMemory);
     ~FamilyScreen() override;
 
     const Famille& famille() const { return *famille_; }
@@ -35,14 +38,16 @@ public:
     QWidget* control(std::string_view name) const;
     // The couple's siblings window while it is open, else nullptr.
     SiblingsWindow* siblingsWindow() const;
+    // The gametes-and-grid window while it is open, else nullptr.
+    GametesWindow* gametesWindow() const;
     void raiseCompanions() override;
     void changeEvent(QEvent* e) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     // The window manager stacks a screen it maps above everything, whenever that happens: the
-    // siblings window is raised again once the screen is active.
-    bool raiseSiblingsWhenActive_ = false;
+    // windows that belong to it are raised again once the screen is active.
+    bool raiseCompanionsWhenActive_ = false;
     void hideEvent(QHideEvent* e) override;
 
 protected:
@@ -74,6 +79,7 @@ private:
     void changeParents();
     void endProgram();
     void showSiblings();
+    void showGametes();
     void printSheet();
 
     void setShown(std::string_view name, bool shown) const;
@@ -90,6 +96,7 @@ private:
     HoverGroup panelHover_;
     SiblingsStore& siblings_;
     QPointer<SiblingsWindow> siblingsWindow_;
+    CompanionWindow gametes_;
 };
 
 } // namespace brassolie

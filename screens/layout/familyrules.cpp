@@ -59,7 +59,7 @@ constexpr std::array<PortraitRule, 16> kPortrait{{
     {PhenotypeId::RhesusPositif, {{}, {}, "LblRhesusFille"}, {{}, {}, "LblRhesusGarcon"}},
 }};
 
-constexpr std::array<CommandButton, 9> kCommands{{
+constexpr std::array<CommandButton, 10> kCommands{{
     {"CmdRecap", Command::OpenRecap},
     {"CmdVoir", Command::ShortenRecap},
     {"CmdCacher", Command::LengthenRecap},
@@ -68,6 +68,7 @@ constexpr std::array<CommandButton, 9> kCommands{{
     {"CmdRetour", Command::ChangeParents},
     {"CmdFin", Command::EndProgram},
     {"CmdFratrie", Command::ShowSiblings},
+    {"CmdEchiquier", Command::ShowGametes},
     {"CmdImprimer", Command::PrintSheet},
 }};
 

@@ -3,96 +3,35 @@
 #include "childportrait.h"
 #include "controls.h"
 #include "explication.h"
+#include "pagepainter.h"
 
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <array>
-#include <cmath>
 
 namespace brassolie {
 
 namespace {
 
-constexpr double kPageWidth = 210;  // mm, A4
-constexpr double kPageHeight = 297;
+const QColor kInk = PagePainter::kInk;
 constexpr double kMargin = 15;
 constexpr double kContentWidth = kPageWidth - 2 * kMargin;
 
-const QColor kInk(0, 0, 0);
 const QColor kSoftInk(64, 64, 64);
-const QColor kRule(128, 128, 128);
 const QColor kHeading(0xE0, 0xE0, 0xF0);
 
-// Paints in millimetres from the page's top-left corner, whatever the device's resolution.
-class PagePainter {
-public:
-    PagePainter(QPainter& painter, const QRectF& paper) : p_(painter) {
-        scale_ = std::min(paper.width() / kPageWidth, paper.height() / kPageHeight);
-        origin_ = paper.center() - QPointF(kPageWidth, kPageHeight) * scale_ / 2;
-    }
-    QPainter& painter() { return p_; }
-
-    QRectF mm(double x, double y, double w, double h) const {
-        return {origin_ + QPointF(x, y) * scale_, QSizeF(w, h) * scale_};
-    }
-    // The program's narrow face at a size in points, set in device units so that text keeps
-    // its proportions on every device.
-    void font(double points, bool bold = false, bool italic = false) {
-        QFont f(QStringLiteral("Liberation Sans Narrow"));
-        f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(std::max(1, int(std::lround(points * 25.4 / 72 * scale_))));
-        f.setBold(bold);
-        f.setItalic(italic);
-        f.setHintingPreference(QFont::PreferNoHinting);
-        p_.setFont(f);
-    }
-    void text(const QRectF& box, int flags, const QString& s, const QColor& ink = kInk) {
-        p_.setPen(ink);
-        p_.drawText(box, flags, s);
-    }
-    void frame(const QRectF& box, const QColor& ink = kRule, double widthMm = 0.3) {
-        p_.setPen(QPen(ink, widthMm * scale_));
-        p_.setBrush(Qt::NoBrush);
-        p_.drawRect(box);
-    }
-    void line(double x1, double y1, double x2, double y2) {
-        p_.setPen(QPen(kRule, 0.3 * scale_));
-        p_.drawLine(origin_ + QPointF(x1, y1) * scale_, origin_ + QPointF(x2, y2) * scale_);
-    }
-    double scale() const { return scale_; }
-
-private:
-    QPainter& p_;
-    double scale_ = 1;
-    QPointF origin_;
-};
-
 QString qs(std::string_view s) { return toQString(s); }
-
-// An allele as the recap panel shows it: its symbol on its own colours.
-void drawToken(PagePainter& page, double x, double y, const Allele& a) {
-    const QRectF box = page.mm(x, y, 8.5, 6);
-    QPainter& p = page.painter();
-    p.setPen(Qt::NoPen);
-    const QColor ground = toQColor(a.fond);
-    p.setBrush(ground);
-    p.drawRoundedRect(box, box.height() / 6, box.height() / 6);
-    // Yellow on a pale ground is hard to read on paper: black there.
-    const QColor ink = ground.lightnessF() > 0.6 && a.texte == 0xFFFF00 ? kInk : toQColor(a.texte);
-    page.font(12, true);
-    page.text(box, Qt::AlignCenter, qs(symbole(a)), ink);
-}
 
 // One cell of the alleles' table: two alleles side by side (a missing one left blank), and the
 // look they give in small letters under them.
 void drawCell(PagePainter& page, double x, double y, double w, const Allele* first, const Allele* second,
               const QString& look) {
     if (first)
-        drawToken(page, x + 2, y + 1.2, *first);
+        page.token(x + 2, y + 1.2, *first);
     if (second)
-        drawToken(page, x + 12, y + 1.2, *second);
+        page.token(x + 12, y + 1.2, *second);
     page.font(8.5);
     page.text(page.mm(x + 1, y + 7.6, w - 1, 4), Qt::AlignLeft | Qt::AlignVCenter, look, kSoftInk);
 }

@@ -37,6 +37,10 @@ SheetPrinting::Dialog& currentDialog() {
 
 void SheetPrinting::setDialog(Dialog dialog) { currentDialog() = dialog ? std::move(dialog) : systemDialog; }
 
+void SheetPrinting::print(QWidget* parent, const QString& documentName, Print print) {
+    currentDialog()(parent, documentName, std::move(print));
+}
+
 void SheetPrinting::print(QWidget* parent, const ChildSheet& sheet) {
     // The sheet is a copy: the child on screen may change while the dialog is open.
     currentDialog()(parent, sheet.documentName(), [sheet](QPagedPaintDevice& device, const QRectF& paper) {

@@ -23,6 +23,8 @@ public:
     // Opens the dialog for this sheet, window-modal over `parent`. The dialog belongs to
     // `parent`: closing that window ends it.
     static void print(QWidget* parent, const ChildSheet& sheet);
+    // The same for any other one-page document.
+    static void print(QWidget* parent, const QString& documentName, Print print);
 
     // The way the dialog is shown; the tests replace it to print without a person.
     // An empty function puts back the system's print dialog.

@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "oddschart.h"
 #include "portraitdelegate.h"
+#include "screenground.h"
 #include "siblingsmodel.h"
 #include "zoomedgeometry.h"
 
@@ -18,9 +19,6 @@ namespace brassolie {
 
 namespace {
 
-const QColor kGround(0x99, 0xC2, 0xF6);
-const QColor kInk(0x00, 0x00, 0x80);
-
 struct ChanceButton {
     std::string_view name;
     std::string_view caption;
@@ -33,14 +31,6 @@ constexpr std::array<ChanceButton, 3> kChanceButtons{{
     {"CmdHasard100", "100 enfants au hasard", "cent enfants de plus, faits au hasard", 100},
 }};
 
-QLabel* textLine(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    // A line of text is part of the background: a move over it restores the buttons' colour.
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
 
 } // namespace
 
@@ -51,16 +41,9 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen
     setWindowTitle(QStringLiteral("Fratrie — Famille %1").arg(famille.numero));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kGround);
-    pal.setColor(QPalette::Base, kGround);
-    pal.setColor(QPalette::WindowText, kInk);
-    pal.setColor(QPalette::Text, kInk);
-    setPalette(pal);
-    zoomed::setFont(this, uiFont({.points = 9.75, .bold = false}));
+    useScreenGround(*this);
 
-    different_ = textLine("LblDifferents", this);
+    different_ = backgroundText("LblDifferents", this);
     different_->setText(QStringLiteral("Ce couple peut avoir %1 enfants d'allure différente (sexe, visage, groupe "
                                        "sanguin et rhésus).")
                             .arg(nombreDEnfantsDifferents(famille)));
@@ -92,9 +75,9 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen
     gallery_->setModel(model_);
     fitGalleryToFont();
 
-    madeByChanceLabel_ = textLine("LblHasard", this);
+    madeByChanceLabel_ = backgroundText("LblHasard", this);
     chart_ = new OddsChart(store, this);
-    auto* byHand = textLine("LblMain", this);
+    auto* byHand = backgroundText("LblMain", this);
     byHand->setText(QStringLiteral("Les enfants faits à la main sont dans la galerie mais ne comptent pas ici : "
                                    "c'est toi qui as choisi leurs allèles."));
 

@@ -4,6 +4,7 @@
 #include "application.h"
 #include "childsheet.h"
 #include "familytest.h"
+#include "pdftext.h"
 #include "sheetprinting.h"
 
 #include <QLineEdit>
@@ -25,20 +26,6 @@ struct Pick {
     const char* father;
 };
 using Picks = std::vector<Pick>;
-
-// Runs a poppler tool; its standard output, or a failure with what it said.
-QByteArray poppler(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
-        qWarning("%s failed: %s", qPrintable(tool), p.readAllStandardError().constData());
-    return p.readAllStandardOutput();
-}
-
-// The page's text, one blank between words.
-QString pdfText(const QString& pdf) {
-    return QString::fromUtf8(poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})).simplified();
-}
 
 // The first page as an image, 40 pixels to the inch.
 QImage pdfImage(const QString& pdf, const QString& dir) {

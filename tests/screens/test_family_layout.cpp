@@ -80,7 +80,8 @@ private slots:
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
         const QSet<QString> shown{"LblSexeMere", "LblSexePere", "LblConsignes", "CmdRetour",
-                                  "Command2",    "CmdFin",      "CmdRecap",     "CmdFratrie"};
+                                  "Command2",    "CmdFin",      "CmdRecap",     "CmdFratrie",
+                                  "CmdEchiquier"};
         for (const ControlRecord& record : familyLayout(familleNumero(famille)).controls) {
             QWidget* w = f.get(record.name);
             QVERIFY2(w, record.name.data());

@@ -1,0 +1,78 @@
+#include "gameteswindow.h"
+
+#include "gametespages.h"
+#include "gametesview.h"
+#include "gridview.h"
+#include "screenground.h"
+#include "sheetprinting.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTabWidget>
+
+namespace brassolie {
+
+GametesWindow::GametesWindow(const Famille& famille, QWidget* parent)
+    : QWidget(parent, Qt::Window), famille_(famille) {
+    setObjectName(QStringLiteral("FrmGametes%1").arg(famille.numero));
+    setWindowTitle(QStringLiteral("Gamètes et échiquier — Famille %1").arg(famille.numero));
+    useScreenGround(*this);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("OngGametes"));
+    gametes_ = new GametesView(tabs_);
+    grid_ = new GridView(famille, tabs_);
+    // The pages show the window's ground, not the style's pane colour.
+    for (QWidget* page : {static_cast<QWidget*>(gametes_), static_cast<QWidget*>(grid_)})
+        page->setAutoFillBackground(true);
+    tabs_->addTab(gametes_, QStringLiteral("Les gamètes"));
+    tabs_->addTab(grid_, QStringLiteral("L'échiquier"));
+    auto* whole = new QVBoxLayout(this);
+    whole->addWidget(tabs_);
+    setEnfant(enfant_);
+}
+
+void GametesWindow::setEnfant(const Enfant& enfant) {
+    enfant_ = enfant;
+    gametes_->setEnfant(enfant);
+    grid_->setEnfant(enfant);
+}
+
+void GametesWindow::print() {
+    // The page is drawn from copies: the child may change while the dialog is open.
+    const Famille& famille = famille_;
+    if (tabs_->currentWidget() == gametes_) {
+        SheetPrinting::print(this, QStringLiteral("gametes-famille-%1").arg(famille.numero),
+                             [&famille, enfant = enfant_](QPagedPaintDevice& device, const QRectF& paper) {
+                                 QPainter painter;
+                                 if (painter.begin(&device))
+                                     GametesPages::paintGametes(painter, paper, famille, enfant);
+                             });
+    } else {
+        SheetPrinting::print(this, QStringLiteral("echiquier-famille-%1").arg(famille.numero),
+                             [&famille, echiquier = grid_->model().echiquier(), place = grid_->model().thisChild()](
+                                 QPagedPaintDevice& device, const QRectF& paper) {
+                                 QPainter painter;
+                                 if (painter.begin(&device))
+                                     GametesPages::paintGrid(painter, paper, famille, echiquier, place);
+                             });
+    }
+}
+
+void GametesWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Print)) {
+        print();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void GametesWindow::closeEvent(QCloseEvent* e) {
+    emit closedByPupil();
+    e->accept();
+}
+
+} // namespace brassolie

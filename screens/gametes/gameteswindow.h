@@ -1,0 +1,47 @@
+// « Gamètes et échiquier — Famille N »: why the odds are what they are, for the child being made
+// on the family screen. Two tabs: the reproductive cells of this child, and the cross grid of
+// one or two characters. Ctrl+P prints what the window shows on one A4 page.
+#pragma once
+
+#include "enfant.h"
+#include "heredite.h"
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace brassolie {
+
+class GametesView;
+class GridView;
+
+class GametesWindow : public QWidget {
+    Q_OBJECT
+public:
+    GametesWindow(const Famille& famille, QWidget* parent = nullptr);
+
+    // The child on the family screen, each time the pupil gives an allele.
+    void setEnfant(const Enfant& enfant);
+    void print();
+
+    QTabWidget* tabs() const { return tabs_; }
+    GametesView* gametes() const { return gametes_; }
+    GridView* grid() const { return grid_; }
+
+signals:
+    // The pupil closed the window: it stays shut when the family screen opens again.
+    void closedByPupil();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    const Famille& famille_;
+    Enfant enfant_;
+    QTabWidget* tabs_;
+    GametesView* gametes_;
+    GridView* grid_;
+};
+
+} // namespace brassolie

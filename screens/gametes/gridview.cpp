@@ -1,0 +1,132 @@
+#include "gridview.h"
+
+#include "controls.h"
+#include "explication.h"
+#include "outlinedelegate.h"
+#include "screenground.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+namespace brassolie {
+
+namespace {
+
+
+QComboBox* chooser(const char* name, const QString& accessibleName, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(accessibleName);
+    for (Caractere c : kCaracteres)
+        box->addItem(toQString(nomCaractere(c)), int(c));
+    return box;
+}
+
+} // namespace
+
+GridView::GridView(const Famille& famille, QWidget* parent)
+    : QWidget(parent), model_(new GridModel(famille, this)) {
+    caractere_ = chooser("CboCaractere", QStringLiteral("Caractère"), this);
+    caractere_->setToolTip(QStringLiteral("le caractère de l'échiquier"));
+    avec_ = chooser("CboAvec", QStringLiteral("avec"), this);
+    avec_->insertItem(0, QStringLiteral("aucun"), -1);
+    avec_->setCurrentIndex(0);
+    avec_->setToolTip(QStringLiteral("un deuxième caractère en même temps"));
+    auto* caractereLabel = new QLabel(QStringLiteral("Caractère :"), this);
+    caractereLabel->setBuddy(caractere_);
+    auto* avecLabel = new QLabel(QStringLiteral("avec :"), this);
+    avecLabel->setBuddy(avec_);
+
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("TblEchiquier"));
+    table_->setAccessibleName(QStringLiteral("Échiquier de croisement"));
+    table_->setModel(model_);
+    table_->setItemDelegate(new OutlineDelegate(table_));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setWordWrap(false);
+    QPalette cells = table_->palette();
+    cells.setColor(QPalette::Base, Qt::white);
+    table_->setPalette(cells);
+
+    parts_ = backgroundText("LblParts", this);
+    independance_ = backgroundText("LblIndependance", this);
+    independance_->setText(toQString(kPhraseDIndependance));
+
+    auto* choosers = new QHBoxLayout;
+    choosers->addWidget(caractereLabel);
+    choosers->addWidget(caractere_);
+    choosers->addSpacing(fontMetrics().height());
+    choosers->addWidget(avecLabel);
+    choosers->addWidget(avec_);
+    choosers->addStretch();
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(choosers);
+    whole->addWidget(table_, 0, Qt::AlignLeft);
+    whole->addWidget(parts_);
+    whole->addWidget(independance_);
+    whole->addStretch();
+
+    connect(caractere_, &QComboBox::currentIndexChanged, this, &GridView::chosen);
+    connect(avec_, &QComboBox::currentIndexChanged, this, &GridView::chosen);
+    chosen();
+}
+
+void GridView::show(Caractere premier, std::optional<Caractere> second) {
+    caractere_->setCurrentIndex(caractere_->findData(int(premier)));
+    avec_->setCurrentIndex(avec_->findData(second ? int(*second) : -1));
+}
+
+void GridView::setEnfant(const Enfant& enfant) { model_->setEnfant(enfant); }
+
+void GridView::chosen() {
+    const auto premier = static_cast<Caractere>(caractere_->currentData().toInt());
+    const int avec = avec_->currentData().toInt();
+    const std::optional<Caractere> second =
+        avec < 0 ? std::nullopt : std::optional<Caractere>(static_cast<Caractere>(avec));
+    model_->show(premier, second);
+    QStringList lines;
+    for (const std::string& l : model_->echiquier().lignes())
+        lines << QString::fromStdString(l);
+    parts_->setText(lines.join(QLatin1Char('\n')));
+    table_->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+    independance_->setVisible(model_->echiquier().caracteres().size() == 2);
+    fitTable();
+}
+
+// Square boxes as wide as the widest text, and the table exactly as large as its boxes.
+void GridView::fitTable() {
+    table_->resizeColumnsToContents();
+    table_->resizeRowsToContents();
+    const int pad = fontMetrics().height();
+    int side = 0;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        side = std::max(side, table_->columnWidth(c));
+    for (int r = 0; r < model_->rowCount(); ++r)
+        side = std::max(side, table_->rowHeight(r));
+    side += pad;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        table_->setColumnWidth(c, side);
+    for (int r = 0; r < model_->rowCount(); ++r)
+        table_->setRowHeight(r, side * 2 / 3);
+    QHeaderView* top = table_->horizontalHeader();
+    QHeaderView* left = table_->verticalHeader();
+    const int frame = 2 * table_->frameWidth();
+    table_->setFixedSize(left->sizeHint().width() + top->length() + frame,
+                         top->sizeHint().height() + left->length() + frame);
+}
+
+void GridView::changeEvent(QEvent* e) {
+    // The zoom changes the font: the boxes grow with it.
+    if (e->type() == QEvent::FontChange)
+        fitTable();
+    QWidget::changeEvent(e);
+}
+
+} // namespace brassolie
