@@ -1,0 +1,71 @@
+// The gametes-and-grid window in one process on Qt's offscreen platform: its opening from the
+// family screen's button to its first paint, and the switch to a grid of two characters, from
+// the choice to the grid painted.
+//   bench_gametes [samples]
+// Prints "key value" lines: open_ms and grid2_ms, medians of the samples.
+#include "application.h"
+#include "driver.h"
+#include "familyscreen.h"
+#include "gameteswindow.h"
+#include "gridview.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : (v[(v.size() - 1) / 2] + v[v.size() / 2]) / 2;
+}
+
+brassolie::FamilyScreen* familyScreen(bench::Session& s) { return static_cast<brassolie::FamilyScreen*>(s.family(1)); }
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    brassolie::setUpApplication(app);
+    const int samples = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 30;
+    using brassolie::Caractere;
+
+    bench::Session s;
+    s.begin();
+    s.open(1);
+    std::vector<double> openings, grids;
+    for (int i = 0; i <= samples; ++i) {
+        // A family screen without the window: the pupil closed it and made another child.
+        if (auto* w = familyScreen(s)->gametesWindow())
+            w->close();
+        s.reopen(1);
+        bench::waitIdle();
+
+        const std::int64_t t0 = bench::nowNs();
+        bench::clickControl(s.family(1), QStringLiteral("CmdEchiquier"));
+        brassolie::GametesWindow* w = familyScreen(s)->gametesWindow();
+        bench::require(w && bench::waitFirstPaint(w), "gametes window painted");
+        // The first opening also loads the code and fonts of tabs and tables: not counted.
+        if (i > 0)
+            openings.push_back(bench::msSince(t0));
+        w->tabs()->setCurrentWidget(w->grid());
+        bench::waitIdle();
+
+        const auto first = static_cast<Caractere>(i % 8);
+        const auto second = static_cast<Caractere>((i + 3) % 8);
+        const std::int64_t t1 = bench::nowNs();
+        w->grid()->show(first, second);
+        bench::require(bench::waitRepainted(), "grid painted");
+        if (i > 0)
+            grids.push_back(bench::msSince(t1));
+        bench::waitIdle();
+    }
+    std::printf("open_ms %.3f\ngrid2_ms %.3f\n", median(openings), median(grids));
+    s.screens.endProgram();
+    bench::settle();
+    return 0;
+}
