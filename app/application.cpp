@@ -2,6 +2,7 @@
 
 #include "accessiblecontrols.h"
 #include "backdrop.h"
+#include "chooserbox.h"
 #include "focusring.h"
 #include "helpkey.h"
 #include "pictures.h"
@@ -47,6 +48,7 @@ void setUpApplication(QApplication& app) {
     new HelpKey(&app);
     FocusRing::install();
     installAccessibleControls();
+    installGametesAccessibility();
 }
 
 int runProgram() {

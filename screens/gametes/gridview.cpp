@@ -1,5 +1,6 @@
 #include "gridview.h"
 
+#include "chooserbox.h"
 #include "controls.h"
 #include "explication.h"
 #include "outlinedelegate.h"
@@ -18,9 +19,8 @@ namespace {
 
 
 QComboBox* chooser(const char* name, const QString& accessibleName, QWidget* parent) {
-    auto* box = new QComboBox(parent);
+    auto* box = new ChooserBox(accessibleName, parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setAccessibleName(accessibleName);
     for (Caractere c : kCaracteres)
         box->addItem(toQString(nomCaractere(c)), int(c));
     return box;

@@ -121,6 +121,13 @@ private slots:
         GametesWindow* w = openGametes(f);
         w->tabs()->setCurrentWidget(w->grid());
         w->grid()->show(Caractere::GroupeSanguin, Caractere::Cheveux);
+        for (const auto& [name, accessible, chosen] :
+             {std::tuple{"CboCaractere", "Caractère", "Groupe sanguin"}, std::tuple{"CboAvec", "avec", "Cheveux"}}) {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w->grid()->findChild<QWidget*>(name));
+            QCOMPARE(box->role(), QAccessible::ComboBox);
+            QCOMPARE(box->text(QAccessible::Name), QString::fromUtf8(accessible));
+            QCOMPARE(box->text(QAccessible::Description), QString::fromUtf8(chosen));
+        }
         QTableView* table = w->grid()->table();
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
         QCOMPARE(iface->role(), QAccessible::Table);

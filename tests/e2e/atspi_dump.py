@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""What a screen reader finds in one window of the program, over the accessibility bus.
+
+  atspi_dump.py dump TITLE         prints one line per named object: "ROLE<TAB>NAME<TAB>DESCRIPTION",
+                                   and for each table its headers and cells: "column N<TAB>NAME",
+                                   "row N<TAB>NAME", "cell R C<TAB>NAME"
+  atspi_dump.py press TITLE NAME   does the first action of the object of that name (a tab, a button)
+
+Exits 1 when the window or the object is not on the bus (yet): the caller polls.
+"""
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+
+def window(title):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is None or app.name != "brassolie":
+            continue
+        for j in range(app.childCount):
+            w = app.getChildAtIndex(j)
+            if w is not None and w.name == title:
+                return w
+    return None
+
+
+def walk(acc, depth=0):
+    if acc is None or depth > 12:
+        return
+    yield acc
+    for i in range(acc.childCount):
+        yield from walk(acc.getChildAtIndex(i), depth + 1)
+
+
+def dump(root):
+    for acc in walk(root):
+        if acc.name:
+            print("%s\t%s\t%s" % (acc.getRoleName(), acc.name, (acc.description or "").replace("\n", " | ")))
+        if acc.getRole() == pyatspi.ROLE_TABLE:
+            table = acc.queryTable()
+            for c in range(table.nColumns):
+                header = table.getColumnHeader(c)
+                print("column %d\t%s" % (c, header.name if header else table.getColumnDescription(c)))
+            for r in range(table.nRows):
+                header = table.getRowHeader(r)
+                print("row %d\t%s" % (r, header.name if header else table.getRowDescription(r)))
+            for r in range(table.nRows):
+                for c in range(table.nColumns):
+                    print("cell %d %d\t%s" % (r, c, table.getAccessibleAt(r, c).name))
+
+
+def main():
+    try:
+        root = window(sys.argv[2])
+        if root is None:
+            return 1
+        if sys.argv[1] == "dump":
+            dump(root)
+            return 0
+        for acc in walk(root):
+            if acc.name == sys.argv[3]:
+                acc.queryAction().doAction(0)
+                return 0
+        return 1
+    except GLib.Error:
+        return 1  # the window changed while being read
+
+
+sys.exit(main())
