@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
         // The first opening also loads the code and fonts of tabs and tables: not counted.
         if (i > 0)
             openings.push_back(bench::msSince(t0));
-        w->tabs()->setCurrentWidget(w->grid());
+        w->showTab(brassolie::GametesWindow::Tab::Grid);
         bench::waitIdle();
 
         const auto first = static_cast<Caractere>(i % 8);

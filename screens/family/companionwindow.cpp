@@ -1,6 +1,6 @@
 #include "companionwindow.h"
 
-#include <QScreen>
+#include "zoomedgeometry.h"
 
 namespace brassolie {
 
@@ -19,7 +19,11 @@ void CompanionWindow::open() {
             window_->setGeometry(memory_.place);
     }
     memory_.wanted = true;
+    const bool again = window_->testAttribute(Qt::WA_WState_ExplicitShowHide) && window_->isHidden();
     window_->show();
+    // Shown again after a zoom change while hidden: fitted to its screen now that its frame is known.
+    if (again)
+        zoomed::apply(window_);
     window_->raise();
     window_->activateWindow();
 }
@@ -42,14 +46,5 @@ void CompanionWindow::screenHidden() {
     window_->hide();
 }
 
-void placeAtRight(QWidget& window, const QWidget& beside, QSize wanted, int rank) {
-    const QScreen* screen = beside.screen();
-    if (!screen)
-        return;
-    // Within a school laptop's display, at its right, clear of the title bars.
-    const QRect free = screen->availableGeometry();
-    window.resize(wanted.boundedTo(free.size() - QSize(24, 64 + 32 * rank)));
-    window.move(std::max(free.left(), free.right() + 1 - window.width() - 24 - 32 * rank), free.top() + 48 + 32 * rank);
-}
 
 } // namespace brassolie

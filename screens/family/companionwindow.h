@@ -39,8 +39,4 @@ private:
     QPointer<QWidget> window_;
 };
 
-// A new companion window's first place: at the right of the screen `beside` is on, clear of
-// the title bars, `rank` steps lower for each companion already placed there.
-void placeAtRight(QWidget& window, const QWidget& beside, QSize wanted, int rank);
-
 } // namespace brassolie

@@ -5,12 +5,14 @@
 #include "gridview.h"
 #include "screenground.h"
 #include "sheetprinting.h"
+#include "zoomedgeometry.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace brassolie {
@@ -25,14 +27,21 @@ GametesWindow::GametesWindow(const Famille& famille, QWidget* parent)
     tabs_->setObjectName(QStringLiteral("OngGametes"));
     gametes_ = new GametesView(tabs_);
     grid_ = new GridView(famille, tabs_);
-    // The pages show the window's ground, not the style's pane colour.
-    for (QWidget* page : {static_cast<QWidget*>(gametes_), static_cast<QWidget*>(grid_)})
+    // Each page scrolls rather than growing the window past its screen at a large zoom.
+    for (auto [page, title] : {std::pair<QWidget*, const char*>{gametes_, "Les gamètes"}, {grid_, "L'échiquier"}}) {
+        auto* scroll = new QScrollArea(tabs_);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page);
+        // The pages show the window's ground, not the style's pane colour.
         page->setAutoFillBackground(true);
-    tabs_->addTab(gametes_, QStringLiteral("Les gamètes"));
-    tabs_->addTab(grid_, QStringLiteral("L'échiquier"));
+        tabs_->addTab(scroll, QString::fromUtf8(title));
+    }
     auto* whole = new QVBoxLayout(this);
     whole->addWidget(tabs_);
     setEnfant(enfant_);
+    // The program's zoom, as on every window: texts, and with them the cells and the grid.
+    zoomed::follow(this);
 }
 
 void GametesWindow::setEnfant(const Enfant& enfant) {
@@ -44,7 +53,7 @@ void GametesWindow::setEnfant(const Enfant& enfant) {
 void GametesWindow::print() {
     // The page is drawn from copies: the child may change while the dialog is open.
     const Famille& famille = famille_;
-    if (tabs_->currentWidget() == gametes_) {
+    if (shownTab() == Tab::Gametes) {
         SheetPrinting::print(this, QStringLiteral("gametes-famille-%1").arg(famille.numero),
                              [&famille, enfant = enfant_](QPagedPaintDevice& device, const QRectF& paper) {
                                  QPainter painter;
@@ -61,6 +70,10 @@ void GametesWindow::print() {
                              });
     }
 }
+
+void GametesWindow::showTab(Tab tab) { tabs_->setCurrentIndex(tab == Tab::Gametes ? 0 : 1); }
+
+GametesWindow::Tab GametesWindow::shownTab() const { return tabs_->currentIndex() == 0 ? Tab::Gametes : Tab::Grid; }
 
 void GametesWindow::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Print)) {

@@ -24,7 +24,9 @@ public:
     void setEnfant(const Enfant& enfant);
     void print();
 
-    QTabWidget* tabs() const { return tabs_; }
+    enum class Tab { Gametes, Grid };
+    void showTab(Tab tab);
+    Tab shownTab() const;
     GametesView* gametes() const { return gametes_; }
     GridView* grid() const { return grid_; }
 

@@ -1,6 +1,7 @@
 #include "siblingswindow.h"
 
 #include "captionbutton.h"
+#include "companionplace.h"
 #include "fonts.h"
 #include "oddschart.h"
 #include "portraitdelegate.h"
@@ -102,12 +103,8 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen
     zoomed::follow(this);
     if (!store.windowPlace().isEmpty()) {
         setGeometry(store.windowPlace());
-    } else if (const QScreen* screen = familyScreen->screen()) {
-        // Within a school laptop's display, at its right, clear of the title bars.
-        setScreen(const_cast<QScreen*>(screen));
-        zoomed::fitWindow(this, QSize(880, 560), QSize(24, 64));
-        const QRect free = screen->availableGeometry();
-        move(std::max(free.left(), free.right() + 1 - width() - 24), free.top() + 48);
+    } else {
+        placeAtRight(*this, *familyScreen, QSize(880, 560), 0);
     }
 }
 

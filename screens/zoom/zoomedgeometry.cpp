@@ -34,14 +34,13 @@ void fitToScreen(QWidget* window, const Zoom& zoom) {
     const QSize frame = window->isVisible() ? window->frameGeometry().size() - window->geometry().size() : QSize();
     size = size.boundedTo(free.size() - window->property(kWindowMargin).toSize() - frame);
     window->resize(size);
-    // Grown where it stands, it is moved back inside the screen, frame included.
-    if (window->isVisible()) {
-        const QSize framed = window->frameGeometry().size();
-        QPoint at = window->pos();
-        at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - framed.width())));
-        at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - framed.height())));
-        window->move(at);
-    }
+    // Grown where it stands, it is moved back inside the screen, frame included; a hidden
+    // window too, which would otherwise show again partly off its screen.
+    const QSize outer = size + frame;
+    QPoint at = window->pos();
+    at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - outer.width())));
+    at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - outer.height())));
+    window->move(at);
 }
 
 void applyTo(QWidget* w, const Zoom& zoom) {

@@ -119,7 +119,7 @@ private slots:
     void accessibleTable() {
         FamilyFixture f(1);
         GametesWindow* w = openGametes(f);
-        w->tabs()->setCurrentWidget(w->grid());
+        w->showTab(GametesWindow::Tab::Grid);
         w->grid()->show(Caractere::GroupeSanguin, Caractere::Cheveux);
         for (const auto& [name, accessible, chosen] :
              {std::tuple{"CboCaractere", "Caractère", "Groupe sanguin"}, std::tuple{"CboAvec", "avec", "Cheveux"}}) {
@@ -210,7 +210,7 @@ private slots:
         for (const char* expected : {"Les gamètes", "Famille 2", "fécondation", "Ovule : X, ?, ?", "Cellule-œuf : X Y, ?"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
 
-        w->tabs()->setCurrentWidget(w->grid());
+        w->showTab(GametesWindow::Tab::Grid);
         w->grid()->show(Caractere::Sexe);
         QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(asked.last(), QStringLiteral("echiquier-famille-2"));

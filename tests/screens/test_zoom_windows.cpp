@@ -3,6 +3,11 @@
 // screen where every step fits.
 #include "application.h"
 #include "familytest.h"
+#include "cellview.h"
+#include "gametesview.h"
+#include "gameteswindow.h"
+#include "gridview.h"
+#include <QTableView>
 #include "helpwindow.h"
 #include "offscreenscreen.h"
 #include "oddschart.h"
@@ -99,6 +104,41 @@ private slots:
         QTRY_VERIFY2(galleryColumns(w) >= 3, qPrintable(QString::number(galleryColumns(w))));
         QTRY_VERIFY(w->chart()->width() >= w->chart()->sizeHint().width());
         QVERIFY(free.contains(w->frameGeometry()));
+    }
+
+    // The gametes window at 200 %, opened zoomed or zoomed once open: its text, its cells and
+    // its grid twice as large, and the whole window still on its screen.
+    void gametesFollowTheZoom_data() {
+        QTest::addColumn<bool>("openFirst");
+        QTest::newRow("opened zoomed") << false;
+        QTest::newRow("zoomed once open") << true;
+    }
+    void gametesFollowTheZoom() {
+        QFETCH(bool, openFirst);
+        FamilyFixture f(2);
+        f.clickOn("CmdEchiquier");
+        GametesWindow* w = f.window()->gametesWindow();
+        QVERIFY(w);
+        const int cellAt100 = w->gametes()->cell(2)->sizeHint().width();
+        w->grid()->show(Caractere::Cheveux, Caractere::Yeux);
+        const int gridAt100 = w->grid()->table()->width();
+        Zoom& zoom = Zoom::program();
+        if (!openFirst) {
+            w->close();
+            zoom.setPercent(200);
+            f.clickOn("CmdEchiquier");
+            w = f.window()->gametesWindow();
+            QVERIFY(w);
+        }
+        zoom.setPercent(200);
+        QCOMPARE(w->font().pixelSize(), zoom.map(13));
+        const int cell = w->gametes()->cell(2)->sizeHint().width();
+        QVERIFY2(cell > 1.8 * cellAt100 && cell < 2.2 * cellAt100, qPrintable(QStringLiteral("%1 then %2").arg(cellAt100).arg(cell)));
+        w->grid()->show(Caractere::Cheveux, Caractere::Yeux);
+        QVERIFY2(w->grid()->table()->width() > 1.6 * gridAt100, qPrintable(QString::number(w->grid()->table()->width())));
+        QVERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w->frameGeometry().x()).arg(w->frameGeometry().y())
+                                .arg(w->frameGeometry().width()).arg(w->frameGeometry().height())));
     }
 
     // Ten thousand children: the counts need a wider column, and the window makes room for it
