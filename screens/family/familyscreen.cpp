@@ -46,7 +46,7 @@ FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, Sibling
     : ScreenWindow(famille.titre, familyLayout(famille).background), navigator_(navigator), famille_(&famille),
       compteurs_(famille), siblings_(siblings), gametes_(gametesMemory, [this] {
           auto* window = new GametesWindow(*famille_);
-          placeAtRight(*window, *this, QSize(720, 560), 1);
+          placeAtRight(*window, *this, QSize(800, 560), 1);
           window->setEnfant(enfant_);
           connect(window, &GametesWindow::closedByPupil, this, [this] { gametes_.closedByPupil(); });
           return window;
