@@ -12,6 +12,8 @@ class StartScreen : public ScreenWindow {
     Q_OBJECT
 public:
     explicit StartScreen(Navigator& navigator);
+protected:
+    void paintEvent(QPaintEvent* e) override;
 private:
     HoverGroup hover_;
 };
