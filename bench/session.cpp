@@ -11,6 +11,7 @@
 #include "application.h"
 #include "driver.h"
 #include "familyscreen.h"
+#include "pictures.h"
 #include "sheetprinting.h"
 #include "siblingswindow.h"
 #include "zoom.h"
@@ -101,6 +102,8 @@ void step(const char* what) {
         const struct mallinfo2 mi = mallinfo2();
         std::fprintf(stderr, "   malloc: heap %zu kB, in use %zu kB, free %zu kB, mapped apart %zu kB\n",
                      mi.arena / 1024, mi.uordblks / 1024, mi.fordblks / 1024, mi.hblkhd / 1024);
+        std::fprintf(stderr, "   pictures cached: %d, %lld kB\n", brassolie::Pictures::cachedCount(),
+                     static_cast<long long>(brassolie::Pictures::cachedBytes() / 1024));
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->testAttribute(Qt::WA_WState_Created))
                 std::fprintf(stderr, "   window %s %d x %d %s\n", w->metaObject()->className(), w->width(),
