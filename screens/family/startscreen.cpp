@@ -62,11 +62,15 @@ StartScreen::StartScreen(Navigator& navigator)
 // are made ready for their first opening.
 void StartScreen::paintEvent(QPaintEvent* e) {
     ScreenWindow::paintEvent(e);
+    // Once in the program's life; a screen closed before its turn leaves it to the next one.
     static bool fontsPrepared = false;
-    if (fontsPrepared)
+    if (fontsPrepared || fontsQueued_)
         return;
-    fontsPrepared = true;
+    fontsQueued_ = true;
     QTimer::singleShot(0, this, [this] {
+        if (fontsPrepared)
+            return;
+        fontsPrepared = true;
         for (int numero : kFamilles)
             prepareFonts(familyLayout(familleNumero(numero)).controls, this);
     });

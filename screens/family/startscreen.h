@@ -16,6 +16,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 private:
     HoverGroup hover_;
+    bool fontsQueued_ = false;
 };
 
 } // namespace brassolie
