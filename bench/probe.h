@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -35,17 +36,22 @@ inline std::int64_t nowNs() {
 
 inline double msSince(std::int64_t startNs) { return double(nowNs() - startNs) / 1e6; }
 
-// VmHWM of this process in kB, or -1 when /proc is not there.
-inline long peakRssKb() {
+// A figure of /proc/self/status in kB ("VmHWM:", "VmRSS:"), or -1 when /proc is not there.
+inline long statusKb(const QByteArray& field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLong();
     }
     return -1;
 }
+
+// The peak resident set of this process (VmHWM) in kB, or -1.
+inline long peakRssKb() { return statusKb("VmHWM:"); }
+// The resident set now (VmRSS) in kB, or -1.
+inline long rssKb() { return statusKb("VmRSS:"); }
 
 // Calls `painted` once the first paint pass of a top-level window is over: the window's own
 // paint event, its children's and the flush all happen in one dispatch, and the call is queued
@@ -75,9 +81,15 @@ private:
     bool seen_ = false;
 };
 
+// Deadlines are multiplied by BENCH_SLOWDOWN (say 50 under valgrind), 1 when unset.
+inline int scaledMs(int timeoutMs) {
+    static const int factor = std::max(1, qEnvironmentVariableIntValue("BENCH_SLOWDOWN"));
+    return timeoutMs * factor;
+}
+
 // Runs the event loop until `done` is true (or a second has passed); false on time-out.
 inline bool spinUntil(const bool& done, int timeoutMs = 1000) {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(scaledMs(timeoutMs));
     while (!done && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     return done;
@@ -106,7 +118,7 @@ public:
 // then one pass of the loop with none.
 inline bool waitRepainted(int timeoutMs = 1000) {
     PaintCounter paints;
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(scaledMs(timeoutMs));
     int before = -1;
     while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);

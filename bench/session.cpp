@@ -1,14 +1,17 @@
 // A pupil's lesson in a fresh process, started as app/main.cpp starts the program: the first
 // opening of a family screen from the start screen (nothing of it in the picture cache yet), a
 // whole girl with the recap panel, the sheet printed to a PDF file, the siblings window with a
-// hundred children by chance, another child, the help, a zoom change and back, then the other
-// family with a girl and a boy, and the first family again. Prints the cold opening times and
-// the peak resident set, and for the floor, the opening of a bare maximized label window on the
-// same platform.
+// hundred children by chance, another child, the help, then the other family with a girl and a
+// boy, the first family again, and last a zoom change to 125 % and back. Prints the cold opening
+// times, the peak resident set of the lesson at 100 % and what the zoom change adds to it (its
+// pictures cost their size), and for the floor, the opening of a bare maximized label window on
+// the same platform. With BENCH_STEPS set, the resident set after each step goes to stderr
+// (BENCH_STEPS=2: with malloc's figures and the windows).
 //   bench_session <1|2>   (the family opened first)
 #include "application.h"
 #include "driver.h"
 #include "familyscreen.h"
+#include "pictures.h"
 #include "sheetprinting.h"
 #include "siblingswindow.h"
 #include "zoom.h"
@@ -20,6 +23,7 @@
 #include <QPagedPaintDevice>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <malloc.h>
 
 namespace {
 
@@ -87,6 +91,30 @@ void zoomChange(bench::Session& s, int famille) {
     bench::waitIdle();
 }
 
+// With BENCH_STEPS set, the resident set and its peak after a step, on stderr.
+void step(const char* what) {
+    static const bool shown = qEnvironmentVariableIsSet("BENCH_STEPS");
+    if (shown)
+        std::fprintf(stderr, "%-28s rss %6ld kB (heap and other anonymous %6ld, files %6ld)  peak %6ld kB\n", what,
+                     bench::rssKb(), bench::statusKb("RssAnon:"), bench::statusKb("RssFile:"), bench::peakRssKb());
+    // With BENCH_STEPS=2, what malloc holds and the windows that own a backing store.
+    if (shown && qEnvironmentVariableIntValue("BENCH_STEPS") > 1) {
+        const struct mallinfo2 mi = mallinfo2();
+        std::fprintf(stderr, "   malloc: heap %zu kB, in use %zu kB, free %zu kB, mapped apart %zu kB\n",
+                     mi.arena / 1024, mi.uordblks / 1024, mi.fordblks / 1024, mi.hblkhd / 1024);
+        std::fprintf(stderr, "   pictures cached: %d, %lld kB\n", brassolie::Pictures::cachedCount(),
+                     static_cast<long long>(brassolie::Pictures::cachedBytes() / 1024));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->testAttribute(Qt::WA_WState_Created))
+                std::fprintf(stderr, "   window %s %d x %d %s\n", w->metaObject()->className(), w->width(),
+                             w->height(), w->isVisible() ? "shown" : "hidden");
+    }
+}
+
+// The first opening of a family screen, apart so that callgrind can count it alone
+// (--toggle-collect='*firstOpening*').
+[[gnu::noinline]] double firstOpening(bench::Session& s, int famille) { return s.open(famille); }
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -103,25 +131,38 @@ int main(int argc, char* argv[]) {
     double reopenFirst = 0;
     double floorOpen = 0;
     long peakKb = 0;
+    long zoomPeakKb = 0;
     {
         bench::Session s;
         s.begin();
-        coldFirst = s.open(first);
+        step("start screen");
+        coldFirst = firstOpening(s, first);
+        step("first family screen");
         s.playChild(first, false);
+        step("a child");
         printSheet(s, first, folder.path());
+        step("sheet printed");
         siblings(s, first);
+        step("siblings, 100 children");
         reopenFirst = s.reopen(first);
+        step("another child");
         help(s, first);
-        zoomChange(s, first);
+        step("help");
         coldSecond = s.open(second);
         s.playChild(second, true);
         s.playChild(second, false);
+        step("other family, two children");
         s.toStart();
         s.open(first);
         s.playChild(first, true);
+        step("first family again");
+        peakKb = bench::peakRssKb();
+        // Last, so that the peak above is the lesson's at 100 %: the zoomed pictures cost their size.
+        zoomChange(s, first);
+        zoomPeakKb = bench::peakRssKb();
+        step("125 % and back");
         s.screens.endProgram();
         bench::settle();
-        peakKb = bench::peakRssKb();
 
         const std::int64_t t0 = bench::nowNs();
         QLabel bare(QStringLiteral("La brassolie de l'hérédité"));
@@ -129,7 +170,8 @@ int main(int argc, char* argv[]) {
         bench::require(bench::waitFirstPaint(&bare), "bare window painted");
         floorOpen = bench::msSince(t0);
     }
-    std::printf("cold_open_ms %.3f\nsecond_family_open_ms %.3f\nfirst_reopen_ms %.3f\nfloor_open_ms %.3f\nhwm_kb %ld\n",
-                coldFirst, coldSecond, reopenFirst, floorOpen, peakKb);
+    std::printf("cold_open_ms %.3f\nsecond_family_open_ms %.3f\nfirst_reopen_ms %.3f\nfloor_open_ms %.3f\nhwm_kb %ld\n"
+                "zoom_extra_kb %ld\n",
+                coldFirst, coldSecond, reopenFirst, floorOpen, peakKb, zoomPeakKb - peakKb);
     return 0;
 }

@@ -1,6 +1,16 @@
 #include "fonts.h"
 
+#include "zoom.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <utility>
 #include <cmath>
+#include <vector>
 
 namespace brassolie {
 
@@ -15,6 +25,53 @@ QFont uiFont(const FontStyle& record) {
     font.setBold(record.bold);
     font.setItalic(record.italic);
     return font;
+}
+
+void prepareFonts(std::span<const ControlRecord> records, const QWidget* onScreenOf) {
+    struct Styled {
+        FontStyle style;
+        QString captions;
+    };
+    std::vector<Styled> styles;
+    for (const ControlRecord& r : records) {
+        auto same = std::find_if(styles.begin(), styles.end(), [&r](const Styled& s) {
+            return s.style.points == r.font.points && s.style.bold == r.font.bold && s.style.italic == r.font.italic;
+        });
+        if (same == styles.end())
+            same = styles.insert(styles.end(), {r.font, {}});
+        same->captions += QString::fromUtf8(r.caption.data(), qsizetype(r.caption.size())) + QLatin1Char(' ');
+    }
+    // Qt forgets a font no one holds after a while (five minutes, or ten seconds when its font
+    // cache is full): the application holds these, so that a pupil may read the start screen
+    // at leisure.
+    struct Held : QObject {
+        QList<QFont> fonts;
+    };
+    auto* held = new Held;
+    held->setParent(QCoreApplication::instance());
+    // The fonts a control ends up with: at the zoom's size, the application's font beneath;
+    // and the application's font itself, which the screens' unlabelled controls lay out.
+    std::vector<std::pair<QFont, QString>> fonts{{QApplication::font(), QStringLiteral("Famille")}};
+    for (const Styled& s : styles) {
+        QFont font = uiFont(s.style);
+        font.setPixelSize(std::max(1, Zoom::program().map(font.pixelSize())));
+        fonts.emplace_back(font.resolve(QApplication::font()), s.captions);
+    }
+    QImage canvas(256, 64, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(onScreenOf->devicePixelRatioF());
+    QPainter painter(&canvas);
+    for (const auto& [font, text] : fonts) {
+        // For the screen's resolution: an image's would make it another font.
+        QTextLayout layout(text, font, const_cast<QWidget*>(onScreenOf)); // only its resolution is read
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(240);
+        layout.endLayout();
+        held->fonts.push_back(layout.font());
+        // Every line at the top, inside the canvas.
+        for (int i = 0; i < layout.lineCount(); ++i)
+            layout.lineAt(i).draw(&painter, QPointF(0, -layout.lineAt(i).y()));
+    }
 }
 
 } // namespace brassolie

@@ -1,6 +1,10 @@
 #include "startscreen.h"
 
+#include "fonts.h"
+#include "heredite.h"
 #include "layoutpalette.h"
+
+#include <QTimer>
 
 #include <array>
 
@@ -52,6 +56,24 @@ StartScreen::StartScreen(Navigator& navigator)
     connect(fam2, &QAbstractButton::clicked, this, [openFamily] { openFamily(ScreenId::Famille2); });
     connect(fin, &QAbstractButton::clicked, this, [nav] { nav->endProgram(); });
     connect(this, &ScreenWindow::closeRequested, this, [nav] { nav->close(ScreenId::Accueil); });
+}
+
+// Once the first start screen is painted, while the pupil reads it, the family screens' fonts
+// are made ready for their first opening.
+void StartScreen::paintEvent(QPaintEvent* e) {
+    ScreenWindow::paintEvent(e);
+    // Once in the program's life; a screen closed before its turn leaves it to the next one.
+    static bool fontsPrepared = false;
+    if (fontsPrepared || fontsQueued_)
+        return;
+    fontsQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (fontsPrepared)
+            return;
+        fontsPrepared = true;
+        for (int numero : kFamilles)
+            prepareFonts(familyLayout(familleNumero(numero)).controls, this);
+    });
 }
 
 } // namespace brassolie

@@ -12,8 +12,11 @@ class StartScreen : public ScreenWindow {
     Q_OBJECT
 public:
     explicit StartScreen(Navigator& navigator);
+protected:
+    void paintEvent(QPaintEvent* e) override;
 private:
     HoverGroup hover_;
+    bool fontsQueued_ = false;
 };
 
 } // namespace brassolie

@@ -31,6 +31,14 @@ public:
     }
 
     static qsizetype size() { return entries().size(); }
+    // The sum of `measure` over the values held.
+    template <typename Measure>
+    static qint64 total(Measure measure) {
+        qint64 sum = 0;
+        for (const Value& v : entries())
+            sum += measure(v);
+        return sum;
+    }
     static void clear() { entries().clear(); }
 
 private:

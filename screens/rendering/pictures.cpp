@@ -46,6 +46,10 @@ QPixmap Pictures::pixmap(std::string_view name, QSize logicalSize, qreal deviceP
 
 int Pictures::cachedCount() { return int(Cache::size()); }
 
+qint64 Pictures::cachedBytes() {
+    return Cache::total([](const QPixmap& p) { return qint64(p.width()) * p.height() * p.depth() / 8; });
+}
+
 void Pictures::clearCache() { Cache::clear(); }
 
 } // namespace brassolie

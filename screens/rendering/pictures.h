@@ -20,6 +20,8 @@ public:
     static QString path(std::string_view name);
     // How many renderings the cache holds (for the benchmarks and tests).
     static int cachedCount();
+    // How many bytes of pixels they hold (for the benchmarks).
+    static qint64 cachedBytes();
     // Lets go of every rendering, once the size they were made for is no longer shown.
     static void clearCache();
 };

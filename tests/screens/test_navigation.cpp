@@ -2,8 +2,10 @@
 #include "application.h"
 #include "controls.h"
 #include "familyscreen.h"
+#include "fonts.h"
 #include "uitest.h"
 
+#include <QLoggingCategory>
 #include <QSignalSpy>
 
 using namespace brassolie;
@@ -25,6 +27,31 @@ private slots:
     void cleanup() {
         screens.reset();
         settle();
+    }
+
+    // First of this file's tests, before any family screen has loaded its fonts: once the
+    // start screen has made them ready, opening either family screen looks up no font.
+    void familyScreensFindTheirFontsReady() {
+        for (int n : kFamilles)
+            prepareFonts(familyLayout(familleNumero(n)).controls, start());
+        static QStringList lookups;
+        lookups.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext& context, const QString& message) {
+                if (QByteArray(context.category) == "qt.text.font.match" && message.contains(QLatin1String("::match")))
+                    lookups << message;
+            });
+        for (int n : kFamilles) {
+            clickControl(start(), n == 1 ? "CmdFam1" : "CmdFam2");
+            QVERIFY(QTest::qWaitForWindowExposed(fam(n)));
+            fam(n)->grab(); // every control painted
+            clickControl(fam(n), "CmdRetour");
+            settle();
+        }
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=false"));
+        QVERIFY2(lookups.isEmpty(), qPrintable(lookups.join(QLatin1Char('\n'))));
     }
 
     void startScreenIsComplete() {

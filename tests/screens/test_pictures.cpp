@@ -21,7 +21,7 @@ private slots:
         for (const char* name : {"fond-accueil", "fond-famille1", "fond-famille2"})
             for (qreal ratio : {1.0, 2.0, 1.5})
                 QTest::addRow("%s@%g", name, ratio)
-                    << name << ratio << (QByteArray(name) == "fond-accueil" && ratio != 1.5);
+                    << name << ratio << (ratio != 1.5);
     }
     // Where the build made the tiles, this compares them with the SVG rendered now.
     void backdropPaintsTheWholePicture() {
