@@ -7,9 +7,17 @@
 #include "probe.h"
 #include "screenregistry.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace bench {
+
+// The middle of the samples (the mean of the two middle ones for an even count); 0 for none.
+inline double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : (v[(v.size() - 1) / 2] + v[v.size() / 2]) / 2;
+}
 
 inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 

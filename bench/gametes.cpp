@@ -17,11 +17,6 @@
 
 namespace {
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : (v[(v.size() - 1) / 2] + v[v.size() / 2]) / 2;
-}
-
 brassolie::FamilyScreen* familyScreen(bench::Session& s) { return static_cast<brassolie::FamilyScreen*>(s.family(1)); }
 
 } // namespace
@@ -64,7 +59,7 @@ int main(int argc, char* argv[]) {
             grids.push_back(bench::msSince(t1));
         bench::waitIdle();
     }
-    std::printf("open_ms %.3f\ngrid2_ms %.3f\n", median(openings), median(grids));
+    std::printf("open_ms %.3f\ngrid2_ms %.3f\n", bench::median(openings), bench::median(grids));
     s.screens.endProgram();
     bench::settle();
     return 0;

@@ -28,11 +28,6 @@ long residentKb() {
     return -1;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : (v[(v.size() - 1) / 2] + v[v.size() / 2]) / 2;
-}
-
 brassolie::FamilyScreen* familyScreen(bench::Session& s) { return static_cast<brassolie::FamilyScreen*>(s.family(1)); }
 
 // Clicks « voir la fratrie » and returns the milliseconds to the window's first paint.
@@ -102,8 +97,8 @@ int main(int argc, char* argv[]) {
         openings.push_back(openSiblings(s));
     }
 
-    std::printf("chance100_ms %.3f\ngrowth10000_kb %ld\nopen10000_ms %.3f\n", median(chance), growth,
-                median(openings));
+    std::printf("chance100_ms %.3f\ngrowth10000_kb %ld\nopen10000_ms %.3f\n", bench::median(chance), growth,
+                bench::median(openings));
     s.screens.endProgram();
     bench::settle();
     return 0;

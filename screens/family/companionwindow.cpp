@@ -1,6 +1,6 @@
 #include "companionwindow.h"
 
-#include "zoomedgeometry.h"
+#include <QEvent>
 
 namespace brassolie {
 
@@ -15,15 +15,12 @@ QWidget* CompanionWindow::shown() const { return window_ && window_->isVisible()
 void CompanionWindow::open() {
     if (!window_) {
         window_ = make_();
+        window_->installEventFilter(this);
         if (!memory_.place.isEmpty())
             window_->setGeometry(memory_.place);
     }
     memory_.wanted = true;
-    const bool again = window_->testAttribute(Qt::WA_WState_ExplicitShowHide) && window_->isHidden();
     window_->show();
-    // Shown again after a zoom change while hidden: fitted to its screen now that its frame is known.
-    if (again)
-        zoomed::apply(window_);
     window_->raise();
     window_->activateWindow();
 }
@@ -46,5 +43,10 @@ void CompanionWindow::screenHidden() {
     window_->hide();
 }
 
+bool CompanionWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == window_ && e->type() == QEvent::Close)
+        memory_.wanted = false;
+    return false;
+}
 
 } // namespace brassolie

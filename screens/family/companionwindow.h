@@ -1,10 +1,11 @@
-// A window that belongs to a family screen: made on first opening, shown again with the screen
-// when the pupil left it open, hidden with the screen, deleted with it. Its memory outlives the
-// screen (see CompanionMemory).
+// A window that belongs to a family screen (the siblings, the gametes): made on first opening,
+// shown again with the screen when the pupil left it open, hidden with the screen, deleted with
+// it. Its memory outlives the screen (see CompanionMemory); a close by the pupil clears it.
 #pragma once
 
 #include "companionmemory.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,13 +13,11 @@
 
 namespace brassolie {
 
-class CompanionWindow {
+class CompanionWindow : public QObject {
 public:
     using Factory = std::function<QWidget*()>;
     CompanionWindow(CompanionMemory& memory, Factory make);
-    ~CompanionWindow();
-    CompanionWindow(const CompanionWindow&) = delete;
-    CompanionWindow& operator=(const CompanionWindow&) = delete;
+    ~CompanionWindow() override;
 
     // The window while it is shown, else nullptr.
     QWidget* shown() const;
@@ -26,12 +25,14 @@ public:
     QWidget* made() const { return window_; }
 
     void open();
-    // The pupil closed it: it stays shut next time.
-    void closedByPupil() { memory_.wanted = false; }
     void raise();
     // The family screen was shown or hidden (not by the window manager).
     void screenShown();
     void screenHidden();
+
+protected:
+    // The pupil's close box: the window stays shut next time.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     CompanionMemory& memory_;

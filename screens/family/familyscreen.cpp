@@ -44,11 +44,12 @@ void requireConsistentLayout(const Famille& famille) {
 FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, SiblingsStore& siblings,
                            CompanionMemory& gametesMemory)
     : ScreenWindow(famille.titre, familyLayout(famille).background), navigator_(navigator), famille_(&famille),
-      compteurs_(famille), siblings_(siblings), gametes_(gametesMemory, [this] {
+      compteurs_(famille), siblings_(siblings),
+      siblingsWindow_(siblings.window(), [this] { return new SiblingsWindow(siblings_, this); }),
+      gametes_(gametesMemory, [this] {
           auto* window = new GametesWindow(*famille_);
           placeAtRight(*window, *this, QSize(800, 560), 1);
           window->setEnfant(enfant_);
-          connect(window, &GametesWindow::closedByPupil, this, [this] { gametes_.closedByPupil(); });
           return window;
       }) {
     requireConsistentLayout(famille);
@@ -75,15 +76,11 @@ FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, Sibling
     setReadingOrder(layout.controls, [this](const ControlRecord& r) { return readingGroup(r); });
 }
 
-// The siblings window is a window of its own, so that the pupil can bring either in front;
-// it goes with its screen.
-FamilyScreen::~FamilyScreen() { delete siblingsWindow_.data(); }
+FamilyScreen::~FamilyScreen() = default;
 
 QWidget* FamilyScreen::control(std::string_view name) const { return controls_.value(toQString(name)); }
 
-SiblingsWindow* FamilyScreen::siblingsWindow() const {
-    return siblingsWindow_ && siblingsWindow_->isVisible() ? siblingsWindow_.data() : nullptr;
-}
+SiblingsWindow* FamilyScreen::siblingsWindow() const { return static_cast<SiblingsWindow*>(siblingsWindow_.shown()); }
 
 GametesWindow* FamilyScreen::gametesWindow() const { return static_cast<GametesWindow*>(gametes_.shown()); }
 
@@ -338,24 +335,14 @@ void FamilyScreen::anotherChild() {
 
 void FamilyScreen::endProgram() { navigator_.endProgram(); }
 
-void FamilyScreen::showSiblings() {
-    if (!siblingsWindow_)
-        siblingsWindow_ = new SiblingsWindow(siblings_, this);
-    siblings_.setWindowWanted(true);
-    siblingsWindow_->show();
-    siblingsWindow_->raise();
-    siblingsWindow_->activateWindow();
-}
+void FamilyScreen::showSiblings() { siblingsWindow_.open(); }
 
 void FamilyScreen::showGametes() { gametes_.open(); }
 
 // The registry raises a screen it shows: the windows it brought back go above it again.
 void FamilyScreen::raiseCompanions() {
-    if (SiblingsWindow* w = siblingsWindow()) {
-        w->raise();
-        raiseCompanionsWhenActive_ = true;
-    }
-    if (gametes_.shown()) {
+    if (siblingsWindow_.shown() || gametes_.shown()) {
+        siblingsWindow_.raise();
         gametes_.raise();
         raiseCompanionsWhenActive_ = true;
     }
@@ -365,32 +352,28 @@ void FamilyScreen::changeEvent(QEvent* e) {
     ScreenWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && raiseCompanionsWhenActive_) {
         raiseCompanionsWhenActive_ = false;
-        if (SiblingsWindow* w = siblingsWindow())
-            w->raise();
+        siblingsWindow_.raise();
         gametes_.raise();
     }
 }
 
-// A screen opened again by « fabriquer un autre enfant » brings back the siblings window the
-// pupil had left open.
+// A screen opened again by « fabriquer un autre enfant » brings back the windows the pupil had
+// left open.
 void FamilyScreen::showEvent(QShowEvent* e) {
     ScreenWindow::showEvent(e);
-    if (!e->spontaneous() && siblings_.windowWanted() && !siblingsWindow())
-        showSiblings();
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
+        siblingsWindow_.screenShown();
         gametes_.screenShown();
+    }
 }
 
-// The siblings window goes with its screen, and keeps its place for the screen's next opening.
+// The windows go with their screen, and keep their place for the screen's next opening.
 void FamilyScreen::hideEvent(QHideEvent* e) {
     ScreenWindow::hideEvent(e);
-    if (!e->spontaneous() && siblingsWindow_) {
-        if (siblingsWindow_->isVisible())
-            siblings_.setWindowPlace(siblingsWindow_->geometry());
-        siblingsWindow_->hide();
-    }
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
+        siblingsWindow_.screenHidden();
         gametes_.screenHidden();
+    }
 }
 
 void FamilyScreen::printSheet() { SheetPrinting::print(this, ChildSheet(*famille_, enfant_, QDate::currentDate())); }

@@ -95,7 +95,7 @@ private:
     HoverGroup screenHover_;
     HoverGroup panelHover_;
     SiblingsStore& siblings_;
-    QPointer<SiblingsWindow> siblingsWindow_;
+    CompanionWindow siblingsWindow_;
     CompanionWindow gametes_;
 };
 

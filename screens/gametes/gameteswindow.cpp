@@ -8,7 +8,6 @@
 #include "zoomedgeometry.h"
 
 #include <QBoxLayout>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -81,11 +80,6 @@ void GametesWindow::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
-}
-
-void GametesWindow::closeEvent(QCloseEvent* e) {
-    emit closedByPupil();
-    e->accept();
 }
 
 } // namespace brassolie

@@ -30,13 +30,8 @@ public:
     GametesView* gametes() const { return gametes_; }
     GridView* grid() const { return grid_; }
 
-signals:
-    // The pupil closed the window: it stays shut when the family screen opens again.
-    void closedByPupil();
-
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     const Famille& famille_;

@@ -21,8 +21,7 @@ void SiblingsStore::addByChance(int count) {
 
 void SiblingsStore::forget() {
     fratrie_.oublier();
-    windowWanted_ = false;
-    windowPlace_ = {};
+    window_.forget();
     emit forgotten();
 }
 

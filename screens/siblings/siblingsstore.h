@@ -2,10 +2,10 @@
 // family screen's reopening by « fabriquer un autre enfant », and are forgotten with the couple.
 #pragma once
 
+#include "companionmemory.h"
 #include "fratrie.h"
 
 #include <QObject>
-#include <QRect>
 
 #include <random>
 
@@ -25,12 +25,8 @@ public:
     // Fixes the chance draws, for tests and benchmarks.
     void seed(std::uint32_t value) { random_.seed(value); }
 
-    // Whether the pupil left the siblings window open: it opens again with the family screen.
-    bool windowWanted() const { return windowWanted_; }
-    void setWindowWanted(bool wanted) { windowWanted_ = wanted; }
-    // Where the pupil left it; empty until then.
-    QRect windowPlace() const { return windowPlace_; }
-    void setWindowPlace(const QRect& place) { windowPlace_ = place; }
+    // Whether the pupil left the siblings window open, and where.
+    CompanionMemory& window() { return window_; }
 
 signals:
     void childrenAdded(int first, int last);
@@ -39,8 +35,7 @@ signals:
 private:
     Fratrie fratrie_;
     std::mt19937 random_;
-    bool windowWanted_ = false;
-    QRect windowPlace_;
+    CompanionMemory window_;
 };
 
 } // namespace brassolie

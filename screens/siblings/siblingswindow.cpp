@@ -101,11 +101,7 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen
     // The program's zoom, as on every window: texts, and with them the portraits, bars and
     // buttons, and the window's size, from the start and at each change.
     zoomed::follow(this);
-    if (!store.windowPlace().isEmpty()) {
-        setGeometry(store.windowPlace());
-    } else {
-        placeAtRight(*this, *familyScreen, QSize(880, 560), 0);
-    }
+    placeAtRight(*this, *familyScreen, QSize(880, 560), 0);
 }
 
 // Room for three portraits side by side, at the size of the text.
@@ -135,12 +131,6 @@ int SiblingsWindow::cachedPortraits() const { return delegate_->cachedPortraits(
 void SiblingsWindow::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     hover_.restore();
-}
-
-void SiblingsWindow::closeEvent(QCloseEvent* e) {
-    // Closed by the pupil: it stays shut when the family screen opens again.
-    store_.setWindowWanted(false);
-    e->accept();
 }
 
 } // namespace brassolie

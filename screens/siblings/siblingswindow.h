@@ -30,7 +30,6 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:

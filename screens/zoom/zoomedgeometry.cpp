@@ -2,6 +2,7 @@
 
 #include "zoom.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -16,6 +17,7 @@ constexpr const char* kRect = "brassolieLogicalRect";
 constexpr const char* kPixelSize = "brassolieLogicalPixelSize";
 constexpr const char* kWindowSize = "brassolieLogicalWindowSize";
 constexpr const char* kWindowMargin = "brassolieWindowMargin";
+constexpr const char* kFitOnShow = "brassolieFitOnShow";
 
 // The window's size at the zoom: the size given at 100 % zoomed, grown to what its layout
 // asks, within the available area of the screen it is on less the margin.
@@ -34,13 +36,17 @@ void fitToScreen(QWidget* window, const Zoom& zoom) {
     const QSize frame = window->isVisible() ? window->frameGeometry().size() - window->geometry().size() : QSize();
     size = size.boundedTo(free.size() - window->property(kWindowMargin).toSize() - frame);
     window->resize(size);
-    // Grown where it stands, it is moved back inside the screen, frame included; a hidden
-    // window too, which would otherwise show again partly off its screen.
-    const QSize outer = size + frame;
-    QPoint at = window->pos();
-    at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - outer.width())));
-    at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - outer.height())));
-    window->move(at);
+    // Grown where it stands, it is moved back inside the screen, frame included. A window the
+    // pupil hid has no frame to count now: it is fitted again when it shows.
+    if (window->isVisible()) {
+        const QSize framed = window->frameGeometry().size();
+        QPoint at = window->pos();
+        at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - framed.width())));
+        at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - framed.height())));
+        window->move(at);
+    } else if (window->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        window->setProperty(kFitOnShow, true);
+    }
 }
 
 void applyTo(QWidget* w, const Zoom& zoom) {
@@ -52,6 +58,20 @@ void applyTo(QWidget* w, const Zoom& zoom) {
         w->setFont(font);
     }
 }
+
+// Fits a window zoomed while it was hidden once it shows again, its frame known.
+class FitOnShow : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (e->type() == QEvent::Show && window->property(kFitOnShow).toBool()) {
+            window->setProperty(kFitOnShow, false);
+            fitToScreen(window, Zoom::program());
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -96,6 +116,7 @@ void apply(QWidget* window) {
 
 void follow(QWidget* window) {
     QObject::connect(&Zoom::program(), &Zoom::changed, window, [window] { apply(window); });
+    window->installEventFilter(new FitOnShow(window));
 }
 
 } // namespace brassolie::zoomed
