@@ -13,7 +13,8 @@ std::string_view deQui(Parent p) { return p == Parent::Mere ? "de la mère" : "d
 // A recessive allele shows only when it comes twice; a dominant or codominant one always shows.
 bool seMontre(const Allele& a) { return a.dominance != Dominance::Recessif; }
 
-// The reason, without the result: who shows over whom.
+} // namespace
+
 std::string raison(Caractere c, const Allele& mere, const Allele& pere) {
     const std::string m(symbole(mere)), p(symbole(pere));
     if (c != Caractere::Sexe) {
@@ -31,8 +32,6 @@ std::string raison(Caractere c, const Allele& mere, const Allele& pere) {
     // The sex chromosomes are counted, not ranked.
     return m + " de la mère et " + p + " du père";
 }
-
-} // namespace
 
 std::string_view nomCaractere(Caractere c) {
     static constexpr std::array<std::string_view, kNbCaracteres> kNoms{

@@ -1,0 +1,355 @@
+#include "defis.h"
+
+#include "chances.h"
+#include "echiquier.h"
+#include "raisons.h"
+#include "resolution.h"
+#include "tournures.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+
+namespace brassolie {
+
+namespace {
+
+constexpr std::size_t index(Caractere c) { return static_cast<std::size_t>(c); }
+
+int auHasard(std::size_t n, std::mt19937& hasard) {
+    return std::uniform_int_distribution<int>(0, int(n) - 1)(hasard);
+}
+template <typename T>
+T unParmi(const std::vector<T>& v, std::mt19937& hasard) {
+    return v[std::size_t(auHasard(v.size(), hasard))];
+}
+
+// The looks of each character a child of this couple can and cannot show, worked out once.
+struct LooksDuCouple {
+    std::array<std::vector<PhenotypeId>, kNbCaracteres> tous, possibles, impossibles;
+    std::vector<Caractere> avecUnImpossible; // never the sex: every couple has girls and boys
+};
+
+LooksDuCouple looksDuCouple(const Famille& famille) {
+    LooksDuCouple l;
+    for (std::size_t i = 0; i < kNbPhenotypes; ++i) {
+        const auto id = static_cast<PhenotypeId>(i);
+        const Caractere c = phenotype(id).caractere;
+        l.tous[index(c)].push_back(id);
+        (chanceDuPhenotype(famille, c, id).nulle() ? l.impossibles : l.possibles)[index(c)].push_back(id);
+    }
+    for (Caractere c : kCaracteres)
+        if (!l.impossibles[index(c)].empty())
+            l.avecUnImpossible.push_back(c);
+    return l;
+}
+
+const LooksDuCouple& looksDuCouple(int numero) {
+    static const std::array<LooksDuCouple, kFamilles.size()> kLooks{looksDuCouple(familleNumero(1)),
+                                                                    looksDuCouple(familleNumero(2))};
+    return kLooks[rangDeLaFamille(numero)];
+}
+
+bool estLeSexe(PhenotypeId id) { return phenotype(id).caractere == Caractere::Sexe; }
+
+// « a, b et c »
+std::string enumerer(const std::vector<std::string>& mots, std::string_view entre, std::string_view dernier) {
+    std::string texte;
+    for (std::size_t i = 0; i < mots.size(); ++i) {
+        if (i > 0)
+            texte += i + 1 == mots.size() ? dernier : entre;
+        texte += mots[i];
+    }
+    return texte;
+}
+
+// The characters other than the sex, `n` of them drawn without repeat; `impose` first when given.
+std::vector<Caractere> autresCaracteres(std::size_t n, std::optional<Caractere> impose, std::mt19937& hasard) {
+    std::vector<Caractere> restants(kCaracteres.begin() + 1, kCaracteres.end());
+    std::vector<Caractere> choisis;
+    if (impose) {
+        choisis.push_back(*impose);
+        restants.erase(std::find(restants.begin(), restants.end(), *impose));
+    }
+    while (choisis.size() < n) {
+        const auto i = restants.begin() + auHasard(restants.size(), hasard);
+        choisis.push_back(*i);
+        restants.erase(i);
+    }
+    return choisis;
+}
+
+void tirerUneCible(Defi& defi, const Famille& famille, std::mt19937& hasard) {
+    const LooksDuCouple& looks = looksDuCouple(famille.numero);
+    // Both couples have an impossible look at every level (the first lacks red hair, AB and O,
+    // the second blond hair); a couple without one would only get possible targets.
+    const bool impossible = auHasard(4, hasard) == 0 && !looks.avecUnImpossible.empty();
+    const std::optional<Caractere> impose =
+        impossible ? std::optional(unParmi(looks.avecUnImpossible, hasard)) : std::nullopt;
+
+    std::vector<Caractere> caracteres;
+    if (defi.niveau == 1) {
+        caracteres.push_back(impose ? *impose : kCaracteres[std::size_t(auHasard(kNbCaracteres, hasard))]);
+    } else if (defi.niveau == 2) {
+        caracteres = autresCaracteres(2, impose, hasard);
+        caracteres.push_back(Caractere::Sexe);
+    } else {
+        caracteres.assign(kCaracteres.begin(), kCaracteres.end());
+    }
+    std::sort(caracteres.begin(), caracteres.end());
+    for (Caractere c : caracteres)
+        defi.phenotypes.push_back(unParmi((c == impose ? looks.impossibles : looks.possibles)[index(c)], hasard));
+
+    std::vector<std::string> avec;
+    for (PhenotypeId id : defi.phenotypes)
+        if (!estLeSexe(id))
+            avec.emplace_back(tournures(id).avec);
+    const PhenotypeId premier = defi.phenotypes.front();
+    defi.enonce = "Fabrique " + std::string(estLeSexe(premier) ? tournures(premier).defini : "un enfant");
+    if (!avec.empty())
+        defi.enonce += " " + enumerer(avec, ", ", " et ");
+    defi.enonce += ".";
+    for (PhenotypeId id : defi.phenotypes)
+        defi.possible = defi.possible && !chanceDuPhenotype(famille, phenotype(id).caractere, id).nulle();
+}
+
+// What the children asked about are, after « quelle part » or a count of boxes: « aura les yeux
+// bleus », « ont des yeux bleus », « sont des filles aux yeux bleus ».
+std::string ceQuIlsSont(const std::vector<PhenotypeId>& looks, bool question, int cases) {
+    const bool plusieurs = !question && cases > 1;
+    if (estLeSexe(looks.front())) {
+        const Tournures& sexe = tournures(looks.front());
+        std::string texte = question ? "sera " + std::string(sexe.pluriel)
+                            : plusieurs ? "sont " + std::string(sexe.pluriel)
+                                        : "est " + std::string(sexe.defini);
+        if (looks.size() > 1)
+            texte += " " + std::string(tournures(looks[1]).avec);
+        return texte;
+    }
+    std::string texte = question ? "aura " : plusieurs ? "ont " : "a ";
+    if (looks.size() == 1)
+        return texte + std::string(question ? tournures(looks[0]).defini : tournures(looks[0]).indefini);
+    return texte + std::string(tournures(looks[0]).defini) + " et " + std::string(tournures(looks[1]).defini);
+}
+
+bool avant(Fraction a, Fraction b) { return a.numerateur() * b.denominateur() < b.numerateur() * a.denominateur(); }
+
+// The shares one character can give, and those two together can.
+const std::vector<Fraction> kPartsDUnLook{{0, 1}, {1, 4}, {1, 2}, {3, 4}, {1, 1}};
+const std::vector<Fraction> kPartsDeDeuxLooks{{0, 1},  {1, 16}, {1, 8}, {3, 16}, {1, 4},
+                                              {3, 8},  {1, 2},  {9, 16}, {3, 4}, {1, 1}};
+constexpr std::size_t kChoixPourDeuxLooks = 6;
+
+void tirerUneQuestion(Defi& defi, const Famille& famille, std::mt19937& hasard) {
+    const LooksDuCouple& looks = looksDuCouple(famille.numero);
+    std::vector<Caractere> caracteres;
+    if (defi.niveau == 1)
+        caracteres.push_back(kCaracteres[std::size_t(auHasard(kNbCaracteres, hasard))]);
+    else if (defi.niveau == 2)
+        caracteres.push_back(auHasard(2, hasard) == 0 ? Caractere::GroupeSanguin : Caractere::Rhesus);
+    else {
+        std::vector<Caractere> tous(kCaracteres.begin(), kCaracteres.end());
+        for (int i = 0; i < 2; ++i) {
+            const auto c = tous.begin() + auHasard(tous.size(), hasard);
+            caracteres.push_back(*c);
+            tous.erase(c);
+        }
+        std::sort(caracteres.begin(), caracteres.end());
+    }
+    for (Caractere c : caracteres)
+        defi.phenotypes.push_back(unParmi(looks.tous[index(c)], hasard));
+
+    // The share is the grid's count of boxes.
+    const Echiquier grille(famille, caracteres.front(),
+                           caracteres.size() > 1 ? std::optional(caracteres.back()) : std::nullopt);
+    const int boites = grille.taille() * grille.taille();
+    int cases = 0;
+    for (const PartDEchiquier& part : grille.parts())
+        if (part.phenotypes == defi.phenotypes)
+            cases = part.cases;
+    defi.reponse = Fraction(cases, boites);
+    defi.enonce = "Parmi les enfants de ce couple, quelle part " + ceQuIlsSont(defi.phenotypes, true, 0) + " ?";
+    defi.comptage = std::to_string(cases) + (cases > 1 ? " cases sur " : " case sur ") + std::to_string(boites) +
+                    " de l'échiquier " + ceQuIlsSont(defi.phenotypes, false, cases) + " : " +
+                    enChiffres(defi.reponse) + ".";
+
+    if (defi.phenotypes.size() == 1) {
+        defi.choix = kPartsDUnLook;
+    } else {
+        // The right share and five others drawn among the shares two characters can give.
+        std::vector<Fraction> autres;
+        for (Fraction f : kPartsDeDeuxLooks)
+            if (!(f == defi.reponse))
+                autres.push_back(f);
+        assert(autres.size() + 1 == kPartsDeDeuxLooks.size());
+        defi.choix = {defi.reponse};
+        while (defi.choix.size() < kChoixPourDeuxLooks) {
+            const auto i = autres.begin() + auHasard(autres.size(), hasard);
+            defi.choix.push_back(*i);
+            autres.erase(i);
+        }
+        std::sort(defi.choix.begin(), defi.choix.end(), avant);
+    }
+}
+
+std::optional<PhenotypeId> premierImpossible(const Famille& famille, const Defi& defi) {
+    for (PhenotypeId id : defi.phenotypes)
+        if (chanceDuPhenotype(famille, phenotype(id).caractere, id).nulle())
+            return id;
+    return std::nullopt;
+}
+
+Verdict verdict(Verdict::Sorte sorte, std::string_view debut, const std::string& suite) {
+    return {sorte, std::string(debut) + (suite.empty() ? "" : " " + suite)};
+}
+
+std::size_t rangDeLaSorte(SorteDeDefi sorte, int niveau) {
+    return std::size_t(sorte) * std::size_t(kNiveauMax) + std::size_t(niveau - kNiveauMin);
+}
+
+} // namespace
+
+std::vector<Caractere> Defi::caracteres() const {
+    std::vector<Caractere> c;
+    for (PhenotypeId id : phenotypes)
+        c.push_back(phenotype(id).caractere);
+    return c;
+}
+
+Defi tirerDefi(const Famille& famille, SorteDeDefi sorte, int niveau, std::mt19937& hasard) {
+    Defi defi;
+    defi.sorte = sorte;
+    defi.niveau = std::clamp(niveau, kNiveauMin, kNiveauMax);
+    if (sorte == SorteDeDefi::Fabriquer)
+        tirerUneCible(defi, famille, hasard);
+    else
+        tirerUneQuestion(defi, famille, hasard);
+    std::vector<std::string> noms;
+    for (PhenotypeId id : defi.phenotypes)
+        noms.push_back(nomDuPhenotype(id));
+    defi.description = enumerer(noms, ", ", ", ");
+    return defi;
+}
+
+std::vector<Marque> marquer(const Famille& famille, const Defi& defi, const Enfant& enfant) {
+    std::vector<Marque> marques;
+    if (defi.sorte != SorteDeDefi::Fabriquer)
+        return marques;
+    for (PhenotypeId voulu : defi.phenotypes) {
+        const Caractere c = phenotype(voulu).caractere;
+        Marque m{c, voulu, std::nullopt, {}};
+        if (const auto obtenu = phenotypeDeLEnfant(famille, enfant, c)) {
+            m.reussi = *obtenu == voulu;
+            if (!*m.reussi)
+                m.raison = raisonDuRate(famille, c, *enfant.allele(c, Parent::Mere), *enfant.allele(c, Parent::Pere), voulu);
+        }
+        marques.push_back(std::move(m));
+    }
+    return marques;
+}
+
+Verdict verdictDeLEnfant(const Famille& famille, const Defi& defi, const Enfant& enfant) {
+    const std::vector<Marque> marques = marquer(famille, defi, enfant);
+    if (marques.empty() || std::any_of(marques.begin(), marques.end(), [](const Marque& m) { return !m.reussi; }))
+        return {};
+    if (const auto impossible = premierImpossible(famille, defi))
+        return verdict(Verdict::Sorte::EtaitImpossible, kEtaitImpossible, raisonDImpossible(famille, *impossible));
+    for (const Marque& m : marques)
+        if (!*m.reussi)
+            return verdict(Verdict::Sorte::PasEncore, kPasEncore, m.raison);
+    return verdict(Verdict::Sorte::Reussi, kReussi, {});
+}
+
+Verdict verdictDImpossible(const Famille& famille, const Defi& defi) {
+    if (const auto impossible = premierImpossible(famille, defi))
+        return verdict(Verdict::Sorte::Reussi, kReussi, raisonDImpossible(famille, *impossible));
+    std::vector<std::string> choix;
+    for (PhenotypeId id : defi.phenotypes)
+        choix.push_back(allelesAChoisir(famille, id) + " pour " + std::string(tournures(id).defini));
+    return verdict(Verdict::Sorte::SiPossible, kSiPossible, "choisis " + enumerer(choix, " ; ", " ; ") + ".");
+}
+
+Verdict verdictDeLaPart(const Defi& defi, Fraction reponse) {
+    if (reponse == defi.reponse)
+        return verdict(Verdict::Sorte::Reussi, kReussi, defi.comptage);
+    return verdict(Verdict::Sorte::PasEncore, kPasEncore, defi.comptage);
+}
+
+SerieDeDefis::SerieDeDefis(const Famille& famille, std::uint32_t graine)
+    : famille_(&famille), graine_(graine), rangs_(std::size_t(2 * kNiveauMax), 0) {
+    tirer();
+}
+
+std::string SerieDeDefis::score() const {
+    return "Réussis : " + std::to_string(reussis_) + " sur " + std::to_string(repondus_);
+}
+
+void SerieDeDefis::choisir(SorteDeDefi sorte, int niveau) {
+    defi_.sorte = sorte;
+    defi_.niveau = std::clamp(niveau, kNiveauMin, kNiveauMax);
+    tirer();
+}
+
+void SerieDeDefis::suivant() { tirer(); }
+
+void SerieDeDefis::tirer() {
+    const SorteDeDefi sorte = defi_.sorte;
+    const int niveau = defi_.niveau;
+    const int rang = rangs_[rangDeLaSorte(sorte, niveau)]++;
+    std::seed_seq graines{graine_, std::uint32_t(famille_->numero), std::uint32_t(sorte), std::uint32_t(niveau),
+                          std::uint32_t(rang)};
+    std::mt19937 hasard(graines);
+    defi_ = tirerDefi(*famille_, sorte, niveau, hasard);
+    verdict_ = {};
+    marques_ = marquer(*famille_, defi_, Enfant{});
+    repondu_ = false;
+    gagne_ = false;
+}
+
+bool SerieDeDefis::suivre(const Enfant& enfant) {
+    if (defi_.sorte != SorteDeDefi::Fabriquer)
+        return false;
+    marques_ = marquer(*famille_, defi_, enfant);
+    Verdict v = verdictDeLEnfant(*famille_, defi_, enfant);
+    if (v.sorte == Verdict::Sorte::Aucun) {
+        // A new child with nothing given yet clears the last verdict; a child being made keeps it.
+        const bool rienDonne = std::all_of(enfant.alleles.begin(), enfant.alleles.end(), [](const auto& paire) {
+            return !paire[0] && !paire[1];
+        });
+        if (!rienDonne)
+            return false;
+    }
+    const bool change = v.sorte != verdict_.sorte || v.texte != verdict_.texte;
+    compter(v);
+    verdict_ = std::move(v);
+    return change;
+}
+
+void SerieDeDefis::direImpossible() {
+    if (defi_.sorte != SorteDeDefi::Fabriquer)
+        return;
+    verdict_ = verdictDImpossible(*famille_, defi_);
+    compter(verdict_);
+}
+
+void SerieDeDefis::repondre(Fraction part) {
+    if (defi_.sorte != SorteDeDefi::QuellePart)
+        return;
+    verdict_ = verdictDeLaPart(defi_, part);
+    compter(verdict_);
+}
+
+void SerieDeDefis::compter(const Verdict& verdict) {
+    if (verdict.sorte == Verdict::Sorte::Aucun)
+        return;
+    if (!repondu_) {
+        repondu_ = true;
+        ++repondus_;
+    }
+    if (verdict.gagne() && !gagne_) {
+        gagne_ = true;
+        ++reussis_;
+    }
+}
+
+} // namespace brassolie
