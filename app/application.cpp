@@ -51,10 +51,10 @@ void setUpApplication(QApplication& app) {
     installGametesAccessibility();
 }
 
-int runProgram() {
+int runProgram(std::optional<std::uint32_t> graine) {
     int status = 0;
     {
-        ScreenRegistry screens;
+        ScreenRegistry screens(graine.value_or(ScreenRegistry::graineAuHasard()));
         QObject::connect(&screens, &ScreenRegistry::finished, qApp, &QApplication::quit, Qt::QueuedConnection);
         screens.show(ScreenId::Accueil);
         status = QApplication::exec();

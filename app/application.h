@@ -1,6 +1,9 @@
 // What every start of the program sets up, shared by the program and the tests.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 class QApplication;
 
 namespace brassolie {
@@ -10,6 +13,7 @@ namespace brassolie {
 void setUpApplication(QApplication& app);
 
 // Opens the start screen and runs until the program ends; returns the event loop's status.
-int runProgram();
+// `graine` fixes what is drawn by chance (défis, children); none draws a fresh seed.
+int runProgram(std::optional<std::uint32_t> graine = std::nullopt);
 
 } // namespace brassolie

@@ -24,6 +24,8 @@ QString helpText() {
                "  --zoom=POURCENT  agrandit toutes les fenêtres : %2 (en %)\n"
                "  --zoom=fit       le plus grand agrandissement qui tient sur l'écran\n"
                "                   (tableau interactif, vidéoprojecteur)\n"
+               "  --graine=N       les mêmes défis et les mêmes enfants au hasard pour toute\n"
+               "                   la classe (N de 0 à 2147483647)\n"
                "  -h, --help       affiche cette aide\n"
                "  -v, --version    affiche la version\n"
                "\n"
@@ -48,6 +50,40 @@ CommandLine badZoom(const QString& value) {
     return error(QStringLiteral("zoom impossible « %1 » : choisir %2 ou fit.").arg(value, stepList()));
 }
 
+constexpr std::uint32_t kGraineMax = 2147483647;
+
+CommandLine badSeed(const QString& value) {
+    if (value.isEmpty())
+        return error(QStringLiteral("--graine attend un nombre de 0 à %1.").arg(kGraineMax));
+    return error(QStringLiteral("graine impossible « %1 » : choisir un nombre de 0 à %2.").arg(value).arg(kGraineMax));
+}
+
+// Digits only: no sign, no blank, no base prefix that toUInt would take.
+std::optional<std::uint32_t> seedOf(const QString& value) {
+    if (value.isEmpty() || value.size() > 10)
+        return std::nullopt;
+    for (QChar c : value)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    const qulonglong n = value.toULongLong();
+    if (n > kGraineMax)
+        return std::nullopt;
+    return std::uint32_t(n);
+}
+
+// The value of `--name=value` or of `--name value`; false when `--name` ends the line.
+bool optionValue(const QStringList& arguments, qsizetype& i, QLatin1StringView name, QString& value) {
+    const QString& argument = arguments[i];
+    if (argument == name) {
+        if (++i == arguments.size())
+            return false;
+        value = arguments[i];
+    } else {
+        value = argument.mid(name.size() + 1);
+    }
+    return true;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -63,15 +99,18 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             return stop(CommandLine::Action::Help, helpText());
         } else if (argument == QLatin1String("--version") || argument == QLatin1String("-v")) {
             return stop(CommandLine::Action::Version, QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(BRASSOLIE_VERSION)));
+        } else if (argument == QLatin1String("--graine") || argument.startsWith(QLatin1String("--graine="))) {
+            QString value;
+            if (!optionValue(arguments, i, QLatin1StringView("--graine"), value))
+                return badSeed(QString());
+            const std::optional<std::uint32_t> graine = seedOf(value);
+            if (!graine)
+                return badSeed(value);
+            line.graine = graine;
         } else if (argument == QLatin1String("--zoom") || argument.startsWith(QLatin1String("--zoom="))) {
             QString value;
-            if (argument == QLatin1String("--zoom")) {
-                if (++i == arguments.size())
-                    return badZoom(QString());
-                value = arguments[i];
-            } else {
-                value = argument.mid(7);
-            }
+            if (!optionValue(arguments, i, QLatin1StringView("--zoom"), value))
+                return badZoom(QString());
             if (value == QLatin1String("fit")) {
                 line.zoomFit = true;
             } else if (const auto step = Zoom::stepOf(value)) {

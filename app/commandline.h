@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
+
 namespace brassolie {
 
 struct CommandLine {
@@ -12,6 +15,8 @@ struct CommandLine {
     Action action = Action::Run;
     int zoomPercent = 100; // a zoom step
     bool zoomFit = false;  // the largest step that fits the screen
+    // The seed of the défis and of the children made by chance; none draws a fresh one.
+    std::optional<std::uint32_t> graine;
     QString message;       // help or version for stdout, one error line for stderr
 
     // What the process returns when it stops at once: 0 for help and version, 2 for an error.

@@ -26,5 +26,5 @@ int main(int argc, char* argv[]) {
         zoom.fit();
     else
         zoom.setPercent(options.zoomPercent);
-    return brassolie::runProgram();
+    return brassolie::runProgram(options.graine);
 }

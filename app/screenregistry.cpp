@@ -3,7 +3,16 @@
 #include "familyscreen.h"
 #include "startscreen.h"
 
+#include <random>
+
 namespace brassolie {
+
+ScreenRegistry::ScreenRegistry(std::uint32_t graine) : graine_(graine) {}
+
+std::uint32_t ScreenRegistry::graineAuHasard() {
+    // The seeds a teacher can type: 0 to 2147483647.
+    return std::random_device{}() & 0x7FFFFFFFu;
+}
 
 ScreenRegistry::~ScreenRegistry() {
     for (auto& screen : screens_)
@@ -15,9 +24,9 @@ ScreenWindow* ScreenRegistry::create(ScreenId id) {
     case ScreenId::Accueil:
         return new StartScreen(*this);
     case ScreenId::Famille1:
-        return new FamilyScreen(*this, familleNumero(1), siblings(1), gametesMemory(1));
+        return new FamilyScreen(*this, familleNumero(1), siblings(1), gametesMemory(1), defis(1));
     case ScreenId::Famille2:
-        return new FamilyScreen(*this, familleNumero(2), siblings(2), gametesMemory(2));
+        return new FamilyScreen(*this, familleNumero(2), siblings(2), gametesMemory(2), defis(2));
     }
     return nullptr;
 }
@@ -70,6 +79,8 @@ void ScreenRegistry::endProgram() {
         store->forget();
     for (auto& memory : gametesWindows_)
         memory.forget();
+    for (auto& defis : defis_)
+        defis.forget();
     emit finished();
 }
 
@@ -80,6 +91,7 @@ void ScreenRegistry::forgetCouple(ScreenId id) {
         if (familyScreen(familleNumero(numero)) == id) {
             siblings(numero).forget();
             gametesMemory(numero).forget();
+            defis(numero).forget();
         }
 }
 

@@ -4,6 +4,7 @@
 #include "screenwindow.h"
 #include "navigator.h"
 #include "companionmemory.h"
+#include "defisstore.h"
 #include "siblingsstore.h"
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace brassolie {
@@ -18,7 +20,9 @@ namespace brassolie {
 class ScreenRegistry : public QObject, public Navigator {
     Q_OBJECT
 public:
-    ScreenRegistry() = default;
+    // One seed for everything drawn by chance: the défis and the children made by chance. The
+    // same seed and the same clicks give the same défis and the same siblings.
+    explicit ScreenRegistry(std::uint32_t graine = graineAuHasard());
     ~ScreenRegistry() override;
 
     void show(ScreenId id) override;
@@ -33,6 +37,12 @@ public:
     SiblingsStore& siblings(int numero) const { return *siblings_[rangDeLaFamille(numero)]; }
     // Whether the gametes window of family 1 or 2 was left open, and where.
     CompanionMemory& gametesMemory(int numero) { return gametesWindows_[rangDeLaFamille(numero)]; }
+    // The défis of family 1 or 2 and their score, kept for the couple.
+    DefisStore& defis(int numero) { return defis_[rangDeLaFamille(numero)]; }
+    std::uint32_t graine() const { return graine_; }
+
+    // A fresh seed for a run given none.
+    static std::uint32_t graineAuHasard();
 
 signals:
     // The last open screen was closed, or the program was ended: time to quit.
@@ -44,9 +54,12 @@ private:
     void forgetCouple(ScreenId id);
 
     // Declared first: the screens that use them go before them.
-    std::array<std::unique_ptr<SiblingsStore>, 2> siblings_{std::make_unique<SiblingsStore>(familleNumero(1)),
-                                                            std::make_unique<SiblingsStore>(familleNumero(2))};
+    std::uint32_t graine_;
+    std::array<std::unique_ptr<SiblingsStore>, 2> siblings_{
+        std::make_unique<SiblingsStore>(familleNumero(1), graine_),
+        std::make_unique<SiblingsStore>(familleNumero(2), graine_)};
     std::array<CompanionMemory, 2> gametesWindows_{};
+    std::array<DefisStore, 2> defis_{DefisStore(familleNumero(1), graine_), DefisStore(familleNumero(2), graine_)};
     std::array<QPointer<ScreenWindow>, 3> screens_{};
 };
 

@@ -8,7 +8,9 @@
 #include "resolution.h"
 #include "sheetprinting.h"
 #include "companionplace.h"
+#include "defiswindow.h"
 #include "gameteswindow.h"
+#include "gridview.h"
 #include "siblingswindow.h"
 #include "zoomedgeometry.h"
 
@@ -42,7 +44,7 @@ void requireConsistentLayout(const Famille& famille) {
 } // namespace
 
 FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, SiblingsStore& siblings,
-                           CompanionMemory& gametesMemory)
+                           CompanionMemory& gametesMemory, DefisStore& defis)
     : ScreenWindow(famille.titre, familyLayout(famille).background), navigator_(navigator), famille_(&famille),
       compteurs_(famille), siblings_(siblings),
       siblingsWindow_(siblings.window(), [this] { return new SiblingsWindow(siblings_, this); }),
@@ -50,6 +52,12 @@ FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, Sibling
           auto* window = new GametesWindow(*famille_);
           placeAtRight(*window, *this, QSize(800, 560), 1);
           window->setEnfant(enfant_);
+          return window;
+      }),
+      defis_(defis.window(), [this, &defis] {
+          auto* window = new DefisWindow(defis, this);
+          window->setEnfant(enfant_);
+          connect(window, &DefisWindow::gridAsked, this, &FamilyScreen::showGrid);
           return window;
       }) {
     requireConsistentLayout(famille);
@@ -83,6 +91,8 @@ QWidget* FamilyScreen::control(std::string_view name) const { return controls_.v
 SiblingsWindow* FamilyScreen::siblingsWindow() const { return static_cast<SiblingsWindow*>(siblingsWindow_.shown()); }
 
 GametesWindow* FamilyScreen::gametesWindow() const { return static_cast<GametesWindow*>(gametes_.shown()); }
+
+DefisWindow* FamilyScreen::defisWindow() const { return static_cast<DefisWindow*>(defis_.shown()); }
 
 // Runs the action on a click of the named control, unless the screen has been closed meanwhile.
 template <typename Action>
@@ -177,6 +187,7 @@ void FamilyScreen::run(Command command) {
     case Command::EndProgram: endProgram(); break;
     case Command::ShowSiblings: showSiblings(); break;
     case Command::ShowGametes: showGametes(); break;
+    case Command::ShowDefis: showDefis(); break;
     case Command::PrintSheet: printSheet(); break;
     }
 }
@@ -235,6 +246,8 @@ void FamilyScreen::choose(Parent p, Caractere c, const AlleleSurBarre& choice) {
     }
     resolve(c);
     if (auto* window = static_cast<GametesWindow*>(gametes_.made()))
+        window->setEnfant(enfant_);
+    if (auto* window = static_cast<DefisWindow*>(defis_.made()))
         window->setEnfant(enfant_);
     // The child is whole once both parents have given every allele: it joins its siblings.
     if (tousDonnes(enfant_))
@@ -339,11 +352,22 @@ void FamilyScreen::showSiblings() { siblingsWindow_.open(); }
 
 void FamilyScreen::showGametes() { gametes_.open(); }
 
+void FamilyScreen::showDefis() { defis_.open(); }
+
+// « voir l'échiquier » in the défis window: the gametes window, on the grid of the question.
+void FamilyScreen::showGrid(Caractere premier, std::optional<Caractere> second) {
+    gametes_.open();
+    if (auto* window = static_cast<GametesWindow*>(gametes_.made())) {
+        window->showTab(GametesWindow::Tab::Grid);
+        window->grid()->show(premier, second);
+    }
+}
+
 // The registry raises a screen it shows: the windows it brought back go above it again.
 void FamilyScreen::raiseCompanions() {
-    if (siblingsWindow_.shown() || gametes_.shown()) {
-        siblingsWindow_.raise();
-        gametes_.raise();
+    if (siblingsWindow_.shown() || gametes_.shown() || defis_.shown()) {
+        for (CompanionWindow* companion : companions())
+            companion->raise();
         raiseCompanionsWhenActive_ = true;
     }
 }
@@ -352,8 +376,8 @@ void FamilyScreen::changeEvent(QEvent* e) {
     ScreenWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && raiseCompanionsWhenActive_) {
         raiseCompanionsWhenActive_ = false;
-        siblingsWindow_.raise();
-        gametes_.raise();
+        for (CompanionWindow* companion : companions())
+            companion->raise();
     }
 }
 
@@ -362,8 +386,8 @@ void FamilyScreen::changeEvent(QEvent* e) {
 void FamilyScreen::showEvent(QShowEvent* e) {
     ScreenWindow::showEvent(e);
     if (!e->spontaneous()) {
-        siblingsWindow_.screenShown();
-        gametes_.screenShown();
+        for (CompanionWindow* companion : companions())
+            companion->screenShown();
     }
 }
 
@@ -371,8 +395,8 @@ void FamilyScreen::showEvent(QShowEvent* e) {
 void FamilyScreen::hideEvent(QHideEvent* e) {
     ScreenWindow::hideEvent(e);
     if (!e->spontaneous()) {
-        siblingsWindow_.screenHidden();
-        gametes_.screenHidden();
+        for (CompanionWindow* companion : companions())
+            companion->screenHidden();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "compteurs.h"
 #include "enfant.h"
 #include "controls.h"
+#include "defisstore.h"
 #include "familyrules.h"
 #include "screenwindow.h"
 #include "heredite.h"
@@ -20,6 +21,7 @@
 
 namespace brassolie {
 
+class DefisWindow;
 class GametesWindow;
 class SiblingsWindow;
 
@@ -27,7 +29,7 @@ class FamilyScreen : public ScreenWindow {
     Q_OBJECT
 public:
     FamilyScreen(Navigator& navigator, const Famille& famille, SiblingsStore& siblings,
-                 CompanionMemory& gametesMemory);
+                 CompanionMemory& gametesMemory, DefisStore& defis);
     ~FamilyScreen() override;
 
     const Famille& famille() const { return *famille_; }
@@ -40,6 +42,8 @@ public:
     SiblingsWindow* siblingsWindow() const;
     // The gametes-and-grid window while it is open, else nullptr.
     GametesWindow* gametesWindow() const;
+    // The défis window while it is open, else nullptr.
+    DefisWindow* defisWindow() const;
     void raiseCompanions() override;
     void changeEvent(QEvent* e) override;
 
@@ -80,7 +84,11 @@ private:
     void endProgram();
     void showSiblings();
     void showGametes();
+    void showDefis();
+    void showGrid(Caractere premier, std::optional<Caractere> second);
     void printSheet();
+    // The windows that belong to this screen, shown and hidden with it.
+    std::array<CompanionWindow*, 3> companions() { return {&siblingsWindow_, &gametes_, &defis_}; }
 
     void setShown(std::string_view name, bool shown) const;
     void setPairShown(Parent p, Caractere c, bool shown) const;
@@ -97,6 +105,7 @@ private:
     SiblingsStore& siblings_;
     CompanionWindow siblingsWindow_;
     CompanionWindow gametes_;
+    CompanionWindow defis_;
 };
 
 } // namespace brassolie

@@ -59,7 +59,7 @@ constexpr std::array<PortraitRule, 16> kPortrait{{
     {PhenotypeId::RhesusPositif, {{}, {}, "LblRhesusFille"}, {{}, {}, "LblRhesusGarcon"}},
 }};
 
-constexpr std::array<CommandButton, 10> kCommands{{
+constexpr std::array<CommandButton, 11> kCommands{{
     {"CmdRecap", Command::OpenRecap},
     {"CmdVoir", Command::ShortenRecap},
     {"CmdCacher", Command::LengthenRecap},
@@ -69,6 +69,7 @@ constexpr std::array<CommandButton, 10> kCommands{{
     {"CmdFin", Command::EndProgram},
     {"CmdFratrie", Command::ShowSiblings},
     {"CmdEchiquier", Command::ShowGametes},
+    {"CmdDefis", Command::ShowDefis},
     {"CmdImprimer", Command::PrintSheet},
 }};
 

@@ -145,6 +145,7 @@ constexpr ControlRecord kControles[] = {
     {.name = "CmdRecap",  .kind = Button, .x = 752, .y = 248, .w = 33, .h = 33, .tooltip = "récapitulation des allèles", .description = "ouvrir le tableau des allèles des parents et de l'enfant", .picture = "icone-livre-ouvert", .back = kBleuLavande, .hover = kBleuVif},
     {.name = "CmdFratrie", .kind = Button, .x = 744, .y = 312, .w = 41, .h = 41, .tooltip = "voir la fratrie", .description = "voir les frères et sœurs que ces parents pourraient avoir", .picture = "icone-fratrie",      .back = kBleuLavande, .hover = kBleuVif},
     {.name = "CmdEchiquier", .kind = Button, .x = 744, .y = 368, .w = 41, .h = 41, .tooltip = "gamètes et échiquier", .description = "voir les gamètes de cet enfant et l'échiquier de croisement", .picture = "icone-echiquier",    .back = kBleuLavande, .hover = kBleuVif},
+    {.name = "CmdDefis", .kind = Button, .x = 744, .y = 424, .w = 41, .h = 41, .tooltip = "défis", .description = "ouvrir les défis : fabriquer un enfant demandé ou trouver une part des enfants", .picture = "icone-cible",       .back = kBleuLavande, .hover = kBleuVif},
 
     // --- Recap panel, above everything of the window but CmdVoir and Command2.
     {.name = "FrmRecap", .kind = Panel, .x = 0, .y = 0, .w = 800, .h = 609, .caption = "Récapitulation", .back = kRecap, .fore = kBleuTexte,

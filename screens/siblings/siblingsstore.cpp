@@ -2,7 +2,10 @@
 
 namespace brassolie {
 
-SiblingsStore::SiblingsStore(const Famille& famille) : fratrie_(famille), random_(std::random_device{}()) {}
+SiblingsStore::SiblingsStore(const Famille& famille, std::uint32_t graine) : fratrie_(famille) {
+    std::seed_seq seeds{graine, std::uint32_t(famille.numero)};
+    random_.seed(seeds);
+}
 
 void SiblingsStore::addByHand(const Enfant& enfant) {
     const int before = int(fratrie_.enfants().size());

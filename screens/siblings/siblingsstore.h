@@ -14,7 +14,8 @@ namespace brassolie {
 class SiblingsStore : public QObject {
     Q_OBJECT
 public:
-    explicit SiblingsStore(const Famille& famille);
+    // The children made by chance follow from the class's seed and the family.
+    SiblingsStore(const Famille& famille, std::uint32_t graine);
 
     const Fratrie& fratrie() const { return fratrie_; }
     // The child finished on the family screen; ignored while an allele is missing.

@@ -63,6 +63,7 @@ const QSet<QString>& knownAssets() {
         "PctTintMentFend",
         "icone-couple", "icone-homme", "icone-feu-vert", "icone-feu-rouge", "icone-stop",
         "icone-livre-ouvert", "icone-livre-ferme", "icone-fratrie", "icone-imprimante", "icone-echiquier",
+        "icone-cible",
     };
     return names;
 }
@@ -427,7 +428,7 @@ void TestLayoutData::initialState() {
             QVERIFY2(c.visible, qPrintable(qs(c.name) + " must show with the panel"));
     }
     QCOMPARE(visible, (QSet<QString>{"LblSexeMere", "LblSexePere", "LblConsignes", "CmdRetour", "Command2",
-                                     "CmdFin", "CmdRecap", "CmdFratrie", "CmdEchiquier"}));
+                                     "CmdFin", "CmdRecap", "CmdFratrie", "CmdEchiquier", "CmdDefis"}));
     QCOMPARE(qs(control(layout, "LblConsignes").caption),
              QStringLiteral("Cliquez lorsque la flèche de la souris se transforme en cercle."));
 }

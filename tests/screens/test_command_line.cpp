@@ -25,6 +25,7 @@ private slots:
         QTest::newRow("--zoom=fit") << QStringList{"--zoom=fit"} << Action::Run << 100 << true << "";
         QTest::newRow("the last zoom wins") << QStringList{"--zoom=fit", "--zoom=200"} << Action::Run << 200 << false << "";
         QTest::newRow("--help") << QStringList{"--help"} << Action::Help << 100 << false << "--zoom=fit";
+        QTest::newRow("--help lists the seed") << QStringList{"--help"} << Action::Help << 100 << false << "--graine=N";
         QTest::newRow("-h after a zoom") << QStringList{"--zoom=125", "-h"} << Action::Help << 100 << false << "Options :";
         QTest::newRow("--version") << QStringList{"--version"} << Action::Version << 100 << false << "brassolie 1.";
         QTest::newRow("-v") << QStringList{"-v"} << Action::Version << 100 << false << "brassolie 1.";
@@ -57,6 +58,43 @@ private slots:
             QCOMPARE(line.message.count(QLatin1Char('\n')), 1);
     }
 
+    // The seed a teacher gives the class: 0 to 2147483647, digits only; -1 for « none given ».
+    void seed_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<qint64>("seed");
+        QTest::addColumn<QString>("error"); // a part of it
+        QTest::newRow("none") << QStringList{} << qint64(-1) << "";
+        QTest::newRow("--graine=42") << QStringList{"--graine=42"} << qint64(42) << "";
+        QTest::newRow("--graine 0") << QStringList{"--graine", "0"} << qint64(0) << "";
+        QTest::newRow("largest") << QStringList{"--graine=2147483647"} << qint64(2147483647) << "";
+        QTest::newRow("with a zoom") << QStringList{"--zoom=150", "--graine=7"} << qint64(7) << "";
+        QTest::newRow("one too many") << QStringList{"--graine=2147483648"} << qint64(-1) << "graine impossible « 2147483648 » : choisir un nombre de 0 à 2147483647.";
+        QTest::newRow("negative") << QStringList{"--graine=-1"} << qint64(-1) << "« -1 »";
+        QTest::newRow("signed") << QStringList{"--graine=+5"} << qint64(-1) << "« +5 »";
+        QTest::newRow("hexadecimal") << QStringList{"--graine=0x10"} << qint64(-1) << "« 0x10 »";
+        QTest::newRow("a word") << QStringList{"--graine=classe"} << qint64(-1) << "« classe »";
+        QTest::newRow("huge") << QStringList{"--graine=99999999999999999999"} << qint64(-1) << "graine impossible";
+        QTest::newRow("empty") << QStringList{"--graine="} << qint64(-1) << "--graine attend un nombre de 0 à 2147483647.";
+        QTest::newRow("missing") << QStringList{"--graine"} << qint64(-1) << "--graine attend un nombre";
+    }
+    void seed() {
+        QFETCH(QStringList, arguments);
+        QFETCH(qint64, seed);
+        QFETCH(QString, error);
+        const CommandLine line = parseCommandLine(arguments);
+        if (!error.isEmpty()) {
+            QCOMPARE(line.action, Action::Error);
+            QCOMPARE(line.exitCode(), 2);
+            QVERIFY2(line.message.contains(error), qPrintable(line.message));
+            QCOMPARE(line.message.count(QLatin1Char('\n')), 1);
+            return;
+        }
+        QCOMPARE(line.action, Action::Run);
+        QCOMPARE(line.graine.has_value(), seed >= 0);
+        if (seed >= 0)
+            QCOMPARE(qint64(*line.graine), seed);
+    }
+
     // The program itself, with no display at all: had it tried to open a window, Qt would abort.
     void programStopsBeforeAnyWindow_data() {
         QTest::addColumn<QStringList>("arguments");
@@ -67,6 +105,8 @@ private slots:
         QTest::newRow("--version") << QStringList{"--version"} << 0 << "brassolie " BRASSOLIE_VERSION "\n" << "";
         QTest::newRow("bad zoom") << QStringList{"--zoom=99"} << 2 << ""
                                   << "brassolie : zoom impossible « 99 » : choisir 100, 125, 150, 175, 200, 250, 300 ou fit.\n";
+        QTest::newRow("bad seed") << QStringList{"--graine=abc"} << 2 << ""
+                                  << "brassolie : graine impossible « abc » : choisir un nombre de 0 à 2147483647.\n";
         QTest::newRow("unknown option") << QStringList{"--verbose"} << 2 << ""
                                         << "brassolie : option inconnue « --verbose ». Voir « brassolie --help ».\n";
     }

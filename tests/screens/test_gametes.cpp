@@ -22,13 +22,7 @@ using namespace brassolie::test;
 
 namespace {
 
-GametesWindow* openGametes(const FamilyFixture& f) {
-    f.clickOn("CmdEchiquier");
-    GametesWindow* w = f.window()->gametesWindow();
-    if (w)
-        (void)QTest::qWaitForWindowExposed(w);
-    return w;
-}
+GametesWindow* openGametes(const FamilyFixture& f) { return f.openWith("CmdEchiquier", &FamilyScreen::gametesWindow); }
 
 QList<QWidget*> shownGametesWindows() {
     QList<QWidget*> shown;

@@ -15,7 +15,8 @@ inline ScreenId familyId(int numero) { return familyScreen(familleNumero(numero)
 
 class FamilyFixture {
 public:
-    explicit FamilyFixture(int famille) : famille_(famille) {
+    // A fixed seed by default: what is drawn by chance is the same at every run.
+    explicit FamilyFixture(int famille, std::uint32_t graine = 20261213) : famille_(famille), screens_(graine) {
         screens_.show(familyId(famille));
         (void)QTest::qWaitForWindowExposed(window());
     }
@@ -40,14 +41,17 @@ public:
         QWidget* w = get(name);
         click(window(), w->mapTo(window(), w->rect().center()));
     }
-    // « Fratrie »: opens the couple's siblings window, and waits until it is shown.
-    SiblingsWindow* openSiblings() const {
-        clickOn("CmdFratrie");
-        SiblingsWindow* w = window()->siblingsWindow();
+    // Clicks the button of a window that belongs to the screen, and waits until it is shown.
+    template <typename Window>
+    Window* openWith(std::string_view button, Window* (FamilyScreen::*shown)() const) const {
+        clickOn(button);
+        Window* w = (window()->*shown)();
         if (w)
             (void)QTest::qWaitForWindowExposed(w);
         return w;
     }
+    // « Fratrie »: opens the couple's siblings window.
+    SiblingsWindow* openSiblings() const { return openWith("CmdFratrie", &FamilyScreen::siblingsWindow); }
     // The way to a parent's pair, then the allele label (or sex bar) on it.
     void give(Parent p, Caractere c, std::string_view label) const {
         clickOn(brassolie::familleNumero(famille_).genotype(p, c).acces);

@@ -1,0 +1,250 @@
+#include "defiswindow.h"
+
+#include "captionbutton.h"
+#include "companionplace.h"
+#include "fonts.h"
+#include "screenground.h"
+#include "targetportrait.h"
+#include "zoomedgeometry.h"
+
+#include <QAccessible>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+namespace brassolie {
+
+namespace {
+
+constexpr std::size_t kMostShares = 6;
+
+// The child the target describes, for its portrait: only the looks, no allele.
+Enfant enfantDeLaCible(const Defi& defi) {
+    Enfant enfant;
+    for (PhenotypeId id : defi.phenotypes)
+        enfant.phenotypes[static_cast<std::size_t>(phenotype(id).caractere)] = id;
+    return enfant;
+}
+
+QString markLine(const Marque& marque) {
+    if (!marque.reussi)
+        return QStringLiteral("…  %1").arg(toQString(nomDuPhenotype(marque.voulu)));
+    if (*marque.reussi)
+        return QStringLiteral("✓  %1").arg(toQString(nomDuPhenotype(marque.voulu)));
+    return QStringLiteral("✗  %1").arg(toQString(marque.raison));
+}
+
+} // namespace
+
+DefisWindow::DefisWindow(DefisStore& store, const QWidget* familyScreen)
+    : QWidget(nullptr, Qt::Window), store_(store) {
+    const Famille& famille = store.famille();
+    setObjectName(QStringLiteral("FrmDefis%1").arg(famille.numero));
+    setWindowTitle(QStringLiteral("Défis — Famille %1").arg(famille.numero));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMouseTracking(true);
+    useScreenGround(*this);
+
+    kinds_ = new QButtonGroup(this);
+    levels_ = new QButtonGroup(this);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(radio("OptFabriquer", QStringLiteral("Fabriquer"),
+                             QStringLiteral("fabrique sur l'écran de la famille l'enfant demandé"), kinds_));
+    choices->addWidget(radio("OptQuellePart", QStringLiteral("Quelle part ?"),
+                             QStringLiteral("dis quelle part des enfants du couple aura ces caractères"), kinds_));
+    choices->addSpacing(2 * fontMetrics().height());
+    for (int niveau = kNiveauMin; niveau <= kNiveauMax; ++niveau) {
+        static constexpr const char* kTips[] = {"un seul caractère", "plusieurs caractères",
+                                                "le plus difficile : tous les caractères, ou deux à la fois"};
+        const QByteArray name = "OptNiveau" + QByteArray::number(niveau);
+        QRadioButton* level = radio(name.constData(), QStringLiteral("niveau %1").arg(niveau),
+                                    QString::fromUtf8(kTips[niveau - 1]), levels_);
+        levels_->setId(level, niveau);
+        choices->addWidget(level);
+    }
+    choices->addStretch();
+
+    statement_ = backgroundText("LblEnonce", this);
+    zoomed::setFont(statement_, uiFont({.points = 12, .bold = true}));
+    portrait_ = new TargetPortrait(famille, this);
+    auto* defi = new QHBoxLayout;
+    defi->addWidget(statement_, 1);
+    defi->addWidget(portrait_, 0, Qt::AlignTop);
+
+    marks_ = backgroundText("LblMarques", this);
+    marks_->setAccessibleName(QStringLiteral("Caractères de la cible"));
+
+    auto* answers = new QHBoxLayout;
+    impossible_ = button("CmdImpossible", "C'est impossible", "dire que ce couple ne peut pas avoir cet enfant");
+    connect(impossible_, &QAbstractButton::clicked, this, &DefisWindow::sayImpossible);
+    answers->addWidget(impossible_);
+    for (std::size_t i = 0; i < kMostShares; ++i) {
+        const std::string name = "CmdPart" + std::to_string(i + 1);
+        CaptionButton* share = button(name, "0", "répondre");
+        connect(share, &QAbstractButton::clicked, this, [this, i] { answer(i); });
+        shares_.push_back(share);
+        answers->addWidget(share);
+    }
+    grid_ = button("CmdVoirEchiquier", "voir l'échiquier", "ouvrir l'échiquier de croisement de cette question");
+    connect(grid_, &QAbstractButton::clicked, this, &DefisWindow::askGrid);
+    answers->addSpacing(fontMetrics().height());
+    answers->addWidget(grid_);
+    answers->addStretch();
+
+    verdict_ = backgroundText("LblVerdict", this);
+    verdict_->setAccessibleName(QStringLiteral("Verdict"));
+    zoomed::setFont(verdict_, uiFont({.points = 9.75, .bold = true}));
+
+    score_ = backgroundText("LblScore", this);
+    CaptionButton* next = button("CmdDefiSuivant", "défi suivant", "un autre défi du même genre et du même niveau");
+    connect(next, &QAbstractButton::clicked, this, &DefisWindow::next);
+    auto* seed = backgroundText("LblGraine", this);
+    seed->setText(QStringLiteral("graine %1").arg(store.graine()));
+    seed->setAccessibleName(seed->text());
+    seed->setToolTip(QStringLiteral("avec « --graine=%1 », toute la classe a les mêmes défis").arg(store.graine()));
+    seed->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    zoomed::setFont(seed, uiFont({.points = 7.5, .bold = false}));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(score_);
+    bottom->addStretch();
+    bottom->addWidget(next);
+    bottom->addSpacing(fontMetrics().height());
+    bottom->addWidget(seed, 0, Qt::AlignBottom);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(choices);
+    whole->addLayout(defi);
+    whole->addWidget(marks_);
+    whole->addLayout(answers);
+    whole->addWidget(verdict_);
+    whole->addStretch(1);
+    whole->addLayout(bottom);
+
+    // The window opens on the défi the couple was at, or on the first: Fabriquer, niveau 1.
+    const Defi& current = store.serie().defi();
+    kinds_->button(current.sorte == SorteDeDefi::Fabriquer ? 0 : 1)->setChecked(true);
+    levels_->button(current.niveau)->setChecked(true);
+    connect(kinds_, &QButtonGroup::idClicked, this, &DefisWindow::chosen);
+    connect(levels_, &QButtonGroup::idClicked, this, &DefisWindow::chosen);
+    showDefi();
+
+    zoomed::follow(this);
+    placeAtRight(*this, *familyScreen, QSize(640, 420), 2);
+}
+
+QRadioButton* DefisWindow::radio(const char* name, const QString& caption, const QString& tooltip,
+                                 QButtonGroup* group) {
+    auto* button = new QRadioButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tooltip);
+    button->setAccessibleDescription(tooltip);
+    group->addButton(button, int(group->buttons().size()));
+    return button;
+}
+
+CaptionButton* DefisWindow::button(std::string_view name, std::string_view caption, std::string_view tooltip) {
+    auto* b = new CaptionButton(name, caption, tooltip, this);
+    hover_.add(b);
+    return b;
+}
+
+void DefisWindow::chosen() {
+    const SorteDeDefi sorte = kinds_->checkedId() == 0 ? SorteDeDefi::Fabriquer : SorteDeDefi::QuellePart;
+    store_.serie().choisir(sorte, levels_->checkedId());
+    showDefi();
+}
+
+void DefisWindow::next() {
+    store_.serie().suivant();
+    showDefi();
+}
+
+void DefisWindow::setEnfant(const Enfant& enfant) {
+    SerieDeDefis& serie = store_.serie();
+    if (serie.defi().sorte != SorteDeDefi::Fabriquer)
+        return;
+    serie.suivre(enfant);
+    showMarks();
+    showVerdict();
+}
+
+void DefisWindow::answer(std::size_t choice) {
+    const std::vector<Fraction>& choix = store_.serie().defi().choix;
+    if (choice >= choix.size())
+        return;
+    store_.serie().repondre(choix[choice]);
+    showVerdict();
+}
+
+void DefisWindow::sayImpossible() {
+    store_.serie().direImpossible();
+    showVerdict();
+}
+
+void DefisWindow::askGrid() {
+    const std::vector<Caractere> caracteres = store_.serie().defi().caracteres();
+    if (caracteres.empty())
+        return;
+    emit gridAsked(caracteres.front(),
+                   caracteres.size() > 1 ? std::optional<Caractere>(caracteres[1]) : std::nullopt);
+}
+
+void DefisWindow::showDefi() {
+    const Defi& defi = store_.serie().defi();
+    const bool fabriquer = defi.sorte == SorteDeDefi::Fabriquer;
+    statement_->setText(toQString(defi.enonce));
+    statement_->setAccessibleName(fabriquer ? QStringLiteral("Cible") : QStringLiteral("Question"));
+    statement_->setAccessibleDescription(toQString(defi.description));
+    portrait_->setEnfant(fabriquer && defi.niveau == kNiveauMax ? enfantDeLaCible(defi) : Enfant{});
+    portrait_->setVisible(fabriquer && defi.niveau == kNiveauMax);
+    marks_->setVisible(fabriquer);
+    impossible_->setVisible(fabriquer);
+    for (std::size_t i = 0; i < shares_.size(); ++i) {
+        const bool shown = !fabriquer && i < defi.choix.size();
+        if (shown) {
+            const QString share = toQString(enChiffres(defi.choix[i]));
+            shares_[i]->setText(share);
+            shares_[i]->setAccessibleName(share);
+            shares_[i]->setToolTip(QStringLiteral("répondre %1").arg(share));
+            shares_[i]->setAccessibleDescription(shares_[i]->toolTip());
+            shares_[i]->updateGeometry();
+        }
+        shares_[i]->setVisible(shown);
+    }
+    grid_->setVisible(!fabriquer);
+    showMarks();
+    showVerdict();
+}
+
+void DefisWindow::showMarks() {
+    QStringList lines;
+    for (const Marque& marque : store_.serie().marques())
+        lines << markLine(marque);
+    marks_->setText(lines.join(QLatin1Char('\n')));
+    marks_->setAccessibleDescription(lines.join(QStringLiteral(", ")));
+}
+
+void DefisWindow::showVerdict() {
+    const SerieDeDefis& serie = store_.serie();
+    const QString text = toQString(serie.verdict().texte);
+    verdict_->setText(text);
+    score_->setText(toQString(serie.score()));
+    if (text == lastVerdict_)
+        return;
+    lastVerdict_ = text;
+    // The description is what a screen reader reads of the verdict; setting it tells the reader.
+    verdict_->setAccessibleDescription(text);
+    if (!text.isEmpty()) {
+        QAccessibleEvent alert(verdict_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+void DefisWindow::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    hover_.restore();
+}
+
+} // namespace brassolie

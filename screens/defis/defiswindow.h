@@ -1,0 +1,68 @@
+// « Défis — Famille N »: the program asks, the pupil answers on the family screen or with the
+// window's buttons, and each answer gets its reason. Everything it says comes from the couple's
+// SerieDeDefis; the window chooses the kind and level, shows the défi, its marks and verdict.
+#pragma once
+
+#include "defis.h"
+#include "defisstore.h"
+#include "hovergroup.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QButtonGroup;
+class QLabel;
+class QRadioButton;
+
+namespace brassolie {
+
+class CaptionButton;
+class TargetPortrait;
+
+class DefisWindow : public QWidget {
+    Q_OBJECT
+public:
+    DefisWindow(DefisStore& store, const QWidget* familyScreen);
+
+    // The child on the family screen, each time the pupil gives an allele or starts a new child.
+    void setEnfant(const Enfant& enfant);
+    // What the pupil sees of the défi, for tests and benchmarks.
+    const SerieDeDefis& serie() const { return store_.serie(); }
+
+signals:
+    // « voir l'échiquier »: the grid of the question's character, or of its two.
+    void gridAsked(Caractere premier, std::optional<Caractere> second);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QRadioButton* radio(const char* name, const QString& caption, const QString& tooltip, QButtonGroup* group);
+    CaptionButton* button(std::string_view name, std::string_view caption, std::string_view tooltip);
+    void chosen();
+    void next();
+    void answer(std::size_t choice);
+    void sayImpossible();
+    void askGrid();
+    void showDefi();
+    void showMarks();
+    void showVerdict();
+
+    DefisStore& store_;
+    HoverGroup hover_;
+    QButtonGroup* kinds_;
+    QButtonGroup* levels_;
+    QLabel* statement_;
+    TargetPortrait* portrait_;
+    QLabel* marks_;
+    CaptionButton* impossible_;
+    std::vector<CaptionButton*> shares_;
+    CaptionButton* grid_;
+    QLabel* verdict_;
+    QLabel* score_;
+    QString lastVerdict_;
+};
+
+} // namespace brassolie
