@@ -27,6 +27,7 @@ T unParmi(const std::vector<T>& v, std::mt19937& hasard) {
 // The looks of each character a child of this couple can and cannot show, worked out once.
 struct LooksDuCouple {
     std::array<std::vector<PhenotypeId>, kNbCaracteres> tous, possibles, impossibles;
+    std::array<bool, kNbPhenotypes> possible{};
     std::vector<Caractere> avecUnImpossible; // never the sex: every couple has girls and boys
 };
 
@@ -36,7 +37,8 @@ LooksDuCouple looksDuCouple(const Famille& famille) {
         const auto id = static_cast<PhenotypeId>(i);
         const Caractere c = phenotype(id).caractere;
         l.tous[index(c)].push_back(id);
-        (chanceDuPhenotype(famille, c, id).nulle() ? l.impossibles : l.possibles)[index(c)].push_back(id);
+        l.possible[i] = !chanceDuPhenotype(famille, c, id).nulle();
+        (l.possible[i] ? l.possibles : l.impossibles)[index(c)].push_back(id);
     }
     for (Caractere c : kCaracteres)
         if (!l.impossibles[index(c)].empty())
@@ -48,6 +50,31 @@ const LooksDuCouple& looksDuCouple(int numero) {
     static const std::array<LooksDuCouple, kFamilles.size()> kLooks{looksDuCouple(familleNumero(1)),
                                                                     looksDuCouple(familleNumero(2))};
     return kLooks[rangDeLaFamille(numero)];
+}
+
+// The cross grids' counts of one couple, made once: [first][second character], the same twice
+// for a grid of one character.
+struct CasesDUneGrille {
+    int boites = 0;
+    std::vector<PartDEchiquier> parts;
+};
+using GrillesDuCouple = std::array<std::array<CasesDUneGrille, kNbCaracteres>, kNbCaracteres>;
+
+GrillesDuCouple grillesDuCouple(const Famille& famille) {
+    GrillesDuCouple grilles;
+    for (Caractere a : kCaracteres)
+        for (Caractere b : kCaracteres)
+            if (a <= b) {
+                const Echiquier e(famille, a, b);
+                grilles[index(a)][index(b)] = {e.taille() * e.taille(), e.parts()};
+            }
+    return grilles;
+}
+
+const CasesDUneGrille& grille(const Famille& famille, Caractere premier, Caractere second) {
+    static const std::array<GrillesDuCouple, kFamilles.size()> kGrilles{grillesDuCouple(familleNumero(1)),
+                                                                        grillesDuCouple(familleNumero(2))};
+    return kGrilles[rangDeLaFamille(famille)][index(premier)][index(second)];
 }
 
 bool estLeSexe(PhenotypeId id) { return phenotype(id).caractere == Caractere::Sexe; }
@@ -110,7 +137,7 @@ void tirerUneCible(Defi& defi, const Famille& famille, std::mt19937& hasard) {
         defi.enonce += " " + enumerer(avec, ", ", " et ");
     defi.enonce += ".";
     for (PhenotypeId id : defi.phenotypes)
-        defi.possible = defi.possible && !chanceDuPhenotype(famille, phenotype(id).caractere, id).nulle();
+        defi.possible = defi.possible && looks.possible[static_cast<std::size_t>(id)];
 }
 
 // What the children asked about are, after « quelle part » or a count of boxes: « aura les yeux
@@ -160,11 +187,10 @@ void tirerUneQuestion(Defi& defi, const Famille& famille, std::mt19937& hasard) 
         defi.phenotypes.push_back(unParmi(looks.tous[index(c)], hasard));
 
     // The share is the grid's count of boxes.
-    const Echiquier grille(famille, caracteres.front(),
-                           caracteres.size() > 1 ? std::optional(caracteres.back()) : std::nullopt);
-    const int boites = grille.taille() * grille.taille();
+    const CasesDUneGrille& comptes = grille(famille, caracteres.front(), caracteres.back());
+    const int boites = comptes.boites;
     int cases = 0;
-    for (const PartDEchiquier& part : grille.parts())
+    for (const PartDEchiquier& part : comptes.parts)
         if (part.phenotypes == defi.phenotypes)
             cases = part.cases;
     defi.reponse = Fraction(cases, boites);
@@ -194,7 +220,7 @@ void tirerUneQuestion(Defi& defi, const Famille& famille, std::mt19937& hasard) 
 
 std::optional<PhenotypeId> premierImpossible(const Famille& famille, const Defi& defi) {
     for (PhenotypeId id : defi.phenotypes)
-        if (chanceDuPhenotype(famille, phenotype(id).caractere, id).nulle())
+        if (!looksDuCouple(famille.numero).possible[static_cast<std::size_t>(id)])
             return id;
     return std::nullopt;
 }

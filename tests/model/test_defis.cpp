@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 
 using namespace brassolie;
 
@@ -21,11 +22,12 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 bool avant(Fraction a, Fraction b) { return a.numerateur() * b.denominateur() < b.numerateur() * a.denominateur(); }
 
-Fraction chanceDesLooks(const Famille& f, const std::vector<PhenotypeId>& looks) {
-    Fraction chance{1, 1};
-    for (PhenotypeId id : looks)
-        chance = chance * chanceDuPhenotype(f, phenotype(id).caractere, id);
-    return chance;
+// The chance of every look for one couple, from the odds.
+std::array<Fraction, kNbPhenotypes> chancesDuCouple(const Famille& f) {
+    std::array<Fraction, kNbPhenotypes> chances;
+    for (std::size_t i = 0; i < kNbPhenotypes; ++i)
+        chances[i] = chanceDuPhenotype(f, phenotype(PhenotypeId(i)).caractere, PhenotypeId(i));
+    return chances;
 }
 
 // The first défi of this kind and level that asks for these looks, over the seeds.
@@ -85,6 +87,7 @@ private slots:
         const std::vector<Fraction> quarts{{0, 1}, {1, 4}, {1, 2}, {3, 4}, {1, 1}};
         const std::vector<Fraction> seiziemes{{0, 1}, {1, 16}, {1, 8}, {3, 16}, {1, 4},
                                               {3, 8}, {1, 2},  {9, 16}, {3, 4}, {1, 1}};
+        const std::array<Fraction, kNbPhenotypes> chances = chancesDuCouple(f);
         constexpr int kGraines = 10000;
         int impossibles = 0;
         for (unsigned graine = 0; graine < kGraines; ++graine) {
@@ -92,7 +95,9 @@ private slots:
             const Defi d = tirerDefi(f, sorte, niveau, hasard);
             const std::vector<Caractere> cs = d.caracteres();
             QVERIFY(std::is_sorted(cs.begin(), cs.end()) && std::adjacent_find(cs.begin(), cs.end()) == cs.end());
-            const Fraction chance = chanceDesLooks(f, d.phenotypes);
+            Fraction chance{1, 1};
+            for (PhenotypeId id : d.phenotypes)
+                chance = chance * chances[std::size_t(id)];
             if (sorte == SorteDeDefi::Fabriquer) {
                 const std::size_t attendus[] = {1, 3, 8};
                 QCOMPARE(cs.size(), attendus[niveau - 1]);
@@ -100,7 +105,6 @@ private slots:
                     QCOMPARE(cs.front(), Caractere::Sexe);
                 QCOMPARE(d.possible, !chance.nulle());
                 impossibles += d.possible ? 0 : 1;
-                QCOMPARE(verdictDImpossible(f, d).gagne(), !d.possible);
                 QVERIFY2(d.enonce.starts_with("Fabrique ") && d.enonce.ends_with("."), d.enonce.c_str());
             } else {
                 QCOMPARE(cs.size(), std::size_t(niveau == 3 ? 2 : 1));
@@ -260,6 +264,15 @@ private slots:
         QCOMPARE(verdictDeLEnfant(f1, bleus, enfant).sorte, Verdict::Sorte::Aucun);
         QVERIFY(verdictDeLEnfant(f1, bleus, enfant).texte.empty());
 
+        // « C'est impossible » wins exactly on the looks the couple cannot have.
+        for (int numero : kFamilles)
+            for (std::size_t i = 0; i < kNbPhenotypes; ++i) {
+                Defi un;
+                un.phenotypes = {PhenotypeId(i)};
+                const bool impossible = chancesDuCouple(familleNumero(numero))[i].nulle();
+                QCOMPARE(verdictDImpossible(familleNumero(numero), un).sorte,
+                         impossible ? Verdict::Sorte::Reussi : Verdict::Sorte::SiPossible);
+            }
         Defi roux;
         roux.phenotypes = {CheveuxRoux};
         roux.possible = false;
