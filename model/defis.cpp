@@ -80,7 +80,8 @@ const CasesDUneGrille& grille(const Famille& famille, Caractere premier, Caracte
 bool estLeSexe(PhenotypeId id) { return phenotype(id).caractere == Caractere::Sexe; }
 
 // « a, b et c »
-std::string enumerer(const std::vector<std::string>& mots, std::string_view entre, std::string_view dernier) {
+template <typename Mots>
+std::string enumerer(const Mots& mots, std::string_view entre, std::string_view dernier) {
     std::string texte;
     for (std::size_t i = 0; i < mots.size(); ++i) {
         if (i > 0)
@@ -127,10 +128,10 @@ void tirerUneCible(Defi& defi, const Famille& famille, std::mt19937& hasard) {
     for (Caractere c : caracteres)
         defi.phenotypes.push_back(unParmi((c == impose ? looks.impossibles : looks.possibles)[index(c)], hasard));
 
-    std::vector<std::string> avec;
+    std::vector<std::string_view> avec;
     for (PhenotypeId id : defi.phenotypes)
         if (!estLeSexe(id))
-            avec.emplace_back(tournures(id).avec);
+            avec.push_back(tournures(id).avec);
     const PhenotypeId premier = defi.phenotypes.front();
     defi.enonce = "Fabrique " + std::string(estLeSexe(premier) ? tournures(premier).defini : "un enfant");
     if (!avec.empty())
@@ -250,9 +251,16 @@ Defi tirerDefi(const Famille& famille, SorteDeDefi sorte, int niveau, std::mt199
         tirerUneCible(defi, famille, hasard);
     else
         tirerUneQuestion(defi, famille, hasard);
-    std::vector<std::string> noms;
+    // The recap's wording of every look, made once.
+    static const std::array<std::string, kNbPhenotypes> kNoms = [] {
+        std::array<std::string, kNbPhenotypes> noms;
+        for (std::size_t i = 0; i < kNbPhenotypes; ++i)
+            noms[i] = nomDuPhenotype(static_cast<PhenotypeId>(i));
+        return noms;
+    }();
+    std::vector<std::string_view> noms;
     for (PhenotypeId id : defi.phenotypes)
-        noms.push_back(nomDuPhenotype(id));
+        noms.push_back(kNoms[static_cast<std::size_t>(id)]);
     defi.description = enumerer(noms, ", ", ", ");
     return defi;
 }
