@@ -156,7 +156,7 @@ std::string raisonDuRate(const Famille& famille, Caractere c, const Allele& mere
         return titre + " : le père a donné son " + std::string(symbole(pere)) + ". Pour " + pour + ", il faut le " +
                std::string(symbole(autre)) + " du père.";
     }
-    const std::string debut = titre + " : " + raison(c, mere, pere) + ". ";
+    const std::string debut = titre + " : " + raisonDuPhenotype(c, mere, pere) + ". ";
     const std::vector<Paire> paires = pairesQuiDonnent(famille, voulu);
     if (paires.empty())
         return debut + raisonDImpossible(famille, voulu);
