@@ -3,6 +3,7 @@
 // choices; the sentences of a table of cases; the series' seeds and score.
 #include "defis.h"
 #include "chances.h"
+#include "resolution.h"
 
 #include <QtTest>
 
@@ -245,6 +246,34 @@ private slots:
         QTEST(qs(marques[0].raison), "raison");
     }
 
+    // Every look against every pair of the parents' alleles: ✓ exactly when the pair makes
+    // it, else a sentence that starts with what the pair made.
+    void marquesDeChaquePaire() {
+        for (int numero : kFamilles) {
+            const Famille& f = familleNumero(numero);
+            for (std::size_t i = 0; i < kNbPhenotypes; ++i) {
+                Defi un;
+                un.phenotypes = {PhenotypeId(i)};
+                const Caractere c = phenotype(un.phenotypes[0]).caractere;
+                for (unsigned choix = 0; choix < 4; ++choix) {
+                    const Enfant enfant = enfantDesChoix(f, std::uint16_t(choix << (2 * int(c))));
+                    const std::vector<Marque> marques = marquer(f, un, enfant);
+                    QCOMPARE(marques.size(), std::size_t(1));
+                    const PhenotypeId obtenu = *enfant.phenotype(c);
+                    QCOMPARE(marques[0].reussi, std::optional(obtenu == un.phenotypes[0]));
+                    if (obtenu == un.phenotypes[0]) {
+                        QVERIFY(marques[0].raison.empty());
+                    } else {
+                        QString titre = qs(nomDuPhenotype(obtenu));
+                        titre[0] = titre[0].toUpper();
+                        QVERIFY2(qs(marques[0].raison).startsWith(titre + " : "), marques[0].raison.c_str());
+                        QVERIFY2(marques[0].raison.ends_with("."), marques[0].raison.c_str());
+                    }
+                }
+            }
+        }
+    }
+
     // The verdicts of a target: nothing until its characters are decided, then the win, the
     // first miss, or why it could not be made; « C'est impossible » both ways; a share.
     void verdicts() {
@@ -264,14 +293,26 @@ private slots:
         QCOMPARE(verdictDeLEnfant(f1, bleus, enfant).sorte, Verdict::Sorte::Aucun);
         QVERIFY(verdictDeLEnfant(f1, bleus, enfant).texte.empty());
 
-        // « C'est impossible » wins exactly on the looks the couple cannot have.
+        // « C'est impossible » wins exactly on the looks the couple cannot have; on the others
+        // the alleles it names make that look.
+        static const QRegularExpression kChoix("^Si, c'est possible : choisis (\\S+) chez la mère et (\\S+) chez le père "
+                                               "pour .+\\.$");
         for (int numero : kFamilles)
             for (std::size_t i = 0; i < kNbPhenotypes; ++i) {
+                const Famille& f = familleNumero(numero);
+                const auto look = PhenotypeId(i);
                 Defi un;
-                un.phenotypes = {PhenotypeId(i)};
-                const bool impossible = chancesDuCouple(familleNumero(numero))[i].nulle();
-                QCOMPARE(verdictDImpossible(familleNumero(numero), un).sorte,
-                         impossible ? Verdict::Sorte::Reussi : Verdict::Sorte::SiPossible);
+                un.phenotypes = {look};
+                const Verdict v = verdictDImpossible(f, un);
+                QCOMPARE(v.gagne(), chancesDuCouple(f)[i].nulle());
+                if (v.gagne())
+                    continue;
+                const QRegularExpressionMatch choix = kChoix.match(qs(v.texte));
+                QVERIFY2(choix.hasMatch(), v.texte.c_str());
+                const Caractere c = phenotype(look).caractere;
+                QCOMPARE(phenotypeDeLEnfant(f, c, allele(f, Parent::Mere, c, choix.captured(1)),
+                                            allele(f, Parent::Pere, c, choix.captured(2))),
+                         std::optional(look));
             }
         Defi roux;
         roux.phenotypes = {CheveuxRoux};
