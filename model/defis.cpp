@@ -91,9 +91,9 @@ std::string enumerer(const Mots& mots, std::string_view entre, std::string_view 
     return texte;
 }
 
-// The characters other than the sex, `n` of them drawn without repeat; `impose` first when given.
-std::vector<Caractere> autresCaracteres(std::size_t n, std::optional<Caractere> impose, std::mt19937& hasard) {
-    std::vector<Caractere> restants(kCaracteres.begin() + 1, kCaracteres.end());
+// `n` of these characters drawn without repeat, `impose` among them when given.
+std::vector<Caractere> sansRepeter(std::vector<Caractere> restants, std::size_t n, std::optional<Caractere> impose,
+                                   std::mt19937& hasard) {
     std::vector<Caractere> choisis;
     if (impose) {
         choisis.push_back(*impose);
@@ -119,7 +119,7 @@ void tirerUneCible(Defi& defi, const Famille& famille, std::mt19937& hasard) {
     if (defi.niveau == 1) {
         caracteres.push_back(impose ? *impose : kCaracteres[std::size_t(auHasard(kNbCaracteres, hasard))]);
     } else if (defi.niveau == 2) {
-        caracteres = autresCaracteres(2, impose, hasard);
+        caracteres = sansRepeter({kCaracteres.begin() + 1, kCaracteres.end()}, 2, impose, hasard);
         caracteres.push_back(Caractere::Sexe);
     } else {
         caracteres.assign(kCaracteres.begin(), kCaracteres.end());
@@ -175,15 +175,9 @@ void tirerUneQuestion(Defi& defi, const Famille& famille, std::mt19937& hasard) 
         caracteres.push_back(kCaracteres[std::size_t(auHasard(kNbCaracteres, hasard))]);
     else if (defi.niveau == 2)
         caracteres.push_back(auHasard(2, hasard) == 0 ? Caractere::GroupeSanguin : Caractere::Rhesus);
-    else {
-        std::vector<Caractere> tous(kCaracteres.begin(), kCaracteres.end());
-        for (int i = 0; i < 2; ++i) {
-            const auto c = tous.begin() + auHasard(tous.size(), hasard);
-            caracteres.push_back(*c);
-            tous.erase(c);
-        }
-        std::sort(caracteres.begin(), caracteres.end());
-    }
+    else
+        caracteres = sansRepeter({kCaracteres.begin(), kCaracteres.end()}, 2, std::nullopt, hasard);
+    std::sort(caracteres.begin(), caracteres.end());
     for (Caractere c : caracteres)
         defi.phenotypes.push_back(unParmi(looks.tous[index(c)], hasard));
 
