@@ -51,7 +51,8 @@ bool porte(const Famille& famille, Parent p, const Allele& a) {
 // one lacks it (the red-hair "rx" of the second family); none for a look only two alleles
 // together show (AB).
 const Allele* alleleDuPhenotype(const Famille& famille, PhenotypeId voulu) {
-    for (int numero : {famille.numero, 3 - famille.numero})
+    const int autre = kFamilles[1 - rangDeLaFamille(famille)];
+    for (int numero : {famille.numero, autre})
         for (const Allele& a : familleNumero(numero).alleles)
             if (a.phenotypeDeuxFois == voulu)
                 return &a;
