@@ -27,6 +27,7 @@ T unParmi(const std::vector<T>& v, std::mt19937& hasard) {
 // The looks of each character a child of this couple can and cannot show, worked out once.
 struct LooksDuCouple {
     std::array<std::vector<PhenotypeId>, kNbCaracteres> tous, possibles, impossibles;
+    std::array<bool, kNbPhenotypes> possible{};
     std::vector<Caractere> avecUnImpossible; // never the sex: every couple has girls and boys
 };
 
@@ -36,7 +37,8 @@ LooksDuCouple looksDuCouple(const Famille& famille) {
         const auto id = static_cast<PhenotypeId>(i);
         const Caractere c = phenotype(id).caractere;
         l.tous[index(c)].push_back(id);
-        (chanceDuPhenotype(famille, c, id).nulle() ? l.impossibles : l.possibles)[index(c)].push_back(id);
+        l.possible[i] = !chanceDuPhenotype(famille, c, id).nulle();
+        (l.possible[i] ? l.possibles : l.impossibles)[index(c)].push_back(id);
     }
     for (Caractere c : kCaracteres)
         if (!l.impossibles[index(c)].empty())
@@ -50,10 +52,36 @@ const LooksDuCouple& looksDuCouple(int numero) {
     return kLooks[rangDeLaFamille(numero)];
 }
 
+// The cross grids' counts of one couple, made once: [first][second character], the same twice
+// for a grid of one character.
+struct CasesDUneGrille {
+    int boites = 0;
+    std::vector<PartDEchiquier> parts;
+};
+using GrillesDuCouple = std::array<std::array<CasesDUneGrille, kNbCaracteres>, kNbCaracteres>;
+
+GrillesDuCouple grillesDuCouple(const Famille& famille) {
+    GrillesDuCouple grilles;
+    for (Caractere a : kCaracteres)
+        for (Caractere b : kCaracteres)
+            if (a <= b) {
+                const Echiquier e(famille, a, b);
+                grilles[index(a)][index(b)] = {e.taille() * e.taille(), e.parts()};
+            }
+    return grilles;
+}
+
+const CasesDUneGrille& grille(const Famille& famille, Caractere premier, Caractere second) {
+    static const std::array<GrillesDuCouple, kFamilles.size()> kGrilles{grillesDuCouple(familleNumero(1)),
+                                                                        grillesDuCouple(familleNumero(2))};
+    return kGrilles[rangDeLaFamille(famille)][index(premier)][index(second)];
+}
+
 bool estLeSexe(PhenotypeId id) { return phenotype(id).caractere == Caractere::Sexe; }
 
 // « a, b et c »
-std::string enumerer(const std::vector<std::string>& mots, std::string_view entre, std::string_view dernier) {
+template <typename Mots>
+std::string enumerer(const Mots& mots, std::string_view entre, std::string_view dernier) {
     std::string texte;
     for (std::size_t i = 0; i < mots.size(); ++i) {
         if (i > 0)
@@ -63,9 +91,9 @@ std::string enumerer(const std::vector<std::string>& mots, std::string_view entr
     return texte;
 }
 
-// The characters other than the sex, `n` of them drawn without repeat; `impose` first when given.
-std::vector<Caractere> autresCaracteres(std::size_t n, std::optional<Caractere> impose, std::mt19937& hasard) {
-    std::vector<Caractere> restants(kCaracteres.begin() + 1, kCaracteres.end());
+// `n` of these characters drawn without repeat, `impose` among them when given.
+std::vector<Caractere> sansRepeter(std::vector<Caractere> restants, std::size_t n, std::optional<Caractere> impose,
+                                   std::mt19937& hasard) {
     std::vector<Caractere> choisis;
     if (impose) {
         choisis.push_back(*impose);
@@ -91,7 +119,7 @@ void tirerUneCible(Defi& defi, const Famille& famille, std::mt19937& hasard) {
     if (defi.niveau == 1) {
         caracteres.push_back(impose ? *impose : kCaracteres[std::size_t(auHasard(kNbCaracteres, hasard))]);
     } else if (defi.niveau == 2) {
-        caracteres = autresCaracteres(2, impose, hasard);
+        caracteres = sansRepeter({kCaracteres.begin() + 1, kCaracteres.end()}, 2, impose, hasard);
         caracteres.push_back(Caractere::Sexe);
     } else {
         caracteres.assign(kCaracteres.begin(), kCaracteres.end());
@@ -100,17 +128,17 @@ void tirerUneCible(Defi& defi, const Famille& famille, std::mt19937& hasard) {
     for (Caractere c : caracteres)
         defi.phenotypes.push_back(unParmi((c == impose ? looks.impossibles : looks.possibles)[index(c)], hasard));
 
-    std::vector<std::string> avec;
+    std::vector<std::string_view> avec;
     for (PhenotypeId id : defi.phenotypes)
         if (!estLeSexe(id))
-            avec.emplace_back(tournures(id).avec);
+            avec.push_back(tournures(id).avec);
     const PhenotypeId premier = defi.phenotypes.front();
     defi.enonce = "Fabrique " + std::string(estLeSexe(premier) ? tournures(premier).defini : "un enfant");
     if (!avec.empty())
         defi.enonce += " " + enumerer(avec, ", ", " et ");
     defi.enonce += ".";
     for (PhenotypeId id : defi.phenotypes)
-        defi.possible = defi.possible && !chanceDuPhenotype(famille, phenotype(id).caractere, id).nulle();
+        defi.possible = defi.possible && looks.possible[static_cast<std::size_t>(id)];
 }
 
 // What the children asked about are, after « quelle part » or a count of boxes: « aura les yeux
@@ -147,24 +175,17 @@ void tirerUneQuestion(Defi& defi, const Famille& famille, std::mt19937& hasard) 
         caracteres.push_back(kCaracteres[std::size_t(auHasard(kNbCaracteres, hasard))]);
     else if (defi.niveau == 2)
         caracteres.push_back(auHasard(2, hasard) == 0 ? Caractere::GroupeSanguin : Caractere::Rhesus);
-    else {
-        std::vector<Caractere> tous(kCaracteres.begin(), kCaracteres.end());
-        for (int i = 0; i < 2; ++i) {
-            const auto c = tous.begin() + auHasard(tous.size(), hasard);
-            caracteres.push_back(*c);
-            tous.erase(c);
-        }
-        std::sort(caracteres.begin(), caracteres.end());
-    }
+    else
+        caracteres = sansRepeter({kCaracteres.begin(), kCaracteres.end()}, 2, std::nullopt, hasard);
+    std::sort(caracteres.begin(), caracteres.end());
     for (Caractere c : caracteres)
         defi.phenotypes.push_back(unParmi(looks.tous[index(c)], hasard));
 
     // The share is the grid's count of boxes.
-    const Echiquier grille(famille, caracteres.front(),
-                           caracteres.size() > 1 ? std::optional(caracteres.back()) : std::nullopt);
-    const int boites = grille.taille() * grille.taille();
+    const CasesDUneGrille& comptes = grille(famille, caracteres.front(), caracteres.back());
+    const int boites = comptes.boites;
     int cases = 0;
-    for (const PartDEchiquier& part : grille.parts())
+    for (const PartDEchiquier& part : comptes.parts)
         if (part.phenotypes == defi.phenotypes)
             cases = part.cases;
     defi.reponse = Fraction(cases, boites);
@@ -194,7 +215,7 @@ void tirerUneQuestion(Defi& defi, const Famille& famille, std::mt19937& hasard) 
 
 std::optional<PhenotypeId> premierImpossible(const Famille& famille, const Defi& defi) {
     for (PhenotypeId id : defi.phenotypes)
-        if (chanceDuPhenotype(famille, phenotype(id).caractere, id).nulle())
+        if (!looksDuCouple(famille.numero).possible[static_cast<std::size_t>(id)])
             return id;
     return std::nullopt;
 }
@@ -224,9 +245,16 @@ Defi tirerDefi(const Famille& famille, SorteDeDefi sorte, int niveau, std::mt199
         tirerUneCible(defi, famille, hasard);
     else
         tirerUneQuestion(defi, famille, hasard);
-    std::vector<std::string> noms;
+    // The recap's wording of every look, made once.
+    static const std::array<std::string, kNbPhenotypes> kNoms = [] {
+        std::array<std::string, kNbPhenotypes> noms;
+        for (std::size_t i = 0; i < kNbPhenotypes; ++i)
+            noms[i] = nomDuPhenotype(static_cast<PhenotypeId>(i));
+        return noms;
+    }();
+    std::vector<std::string_view> noms;
     for (PhenotypeId id : defi.phenotypes)
-        noms.push_back(nomDuPhenotype(id));
+        noms.push_back(kNoms[static_cast<std::size_t>(id)]);
     defi.description = enumerer(noms, ", ", ", ");
     return defi;
 }

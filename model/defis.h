@@ -107,7 +107,9 @@ public:
     void suivant();
 
     // Fabriquer: the child being made changed (a new allele, or a new child with nothing given).
-    // Returns true when the verdict changed.
+    // Returns true when the verdict changed. A child with nothing given clears the marks and the
+    // verdict; a child being made keeps the last verdict (« Si, c'est possible : » stays while
+    // the pupil follows it) until its own verdict comes.
     bool suivre(const Enfant& enfant);
     // Fabriquer: « C'est impossible ».
     void direImpossible();

@@ -15,7 +15,7 @@ bool seMontre(const Allele& a) { return a.dominance != Dominance::Recessif; }
 
 } // namespace
 
-std::string raison(Caractere c, const Allele& mere, const Allele& pere) {
+std::string raisonDuPhenotype(Caractere c, const Allele& mere, const Allele& pere) {
     const std::string m(symbole(mere)), p(symbole(pere));
     if (c != Caractere::Sexe) {
         if (&mere == &pere)
@@ -44,7 +44,7 @@ Explication expliquer(const Famille& famille, const Enfant& enfant, Caractere c)
     const Allele* pere = enfant.allele(c, Parent::Pere);
     if (!mere || !pere)
         return {std::nullopt, std::string(kPasEncoreChoisi)};
-    Explication e{phenotypeDeLEnfant(famille, c, mere, pere), raison(c, *mere, *pere)};
+    Explication e{phenotypeDeLEnfant(famille, c, mere, pere), raisonDuPhenotype(c, *mere, *pere)};
     if (e.phenotype)
         e.phrase += " : " + nomDuPhenotype(*e.phenotype);
     return e;

@@ -22,7 +22,7 @@ Explication expliquer(const Famille& famille, const Enfant& enfant, Caractere c)
 
 // The reason, without the result: who shows over whom. "Br de la mère domine bl du père",
 // "deux allèles nf", "A et B sont codominants".
-std::string raison(Caractere c, const Allele& mere, const Allele& pere);
+std::string raisonDuPhenotype(Caractere c, const Allele& mere, const Allele& pere);
 
 // The character as a heading: "Cheveux", "Groupe sanguin".
 std::string_view nomCaractere(Caractere c);

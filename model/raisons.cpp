@@ -1,5 +1,6 @@
 #include "raisons.h"
 
+#include "descriptions.h"
 #include "explication.h"
 #include "resolution.h"
 #include "tournures.h"
@@ -15,7 +16,7 @@ namespace {
 
 using Paire = std::pair<const Allele*, const Allele*>; // the mother's, the father's
 
-std::string_view leParent(Parent p) { return p == Parent::Mere ? "la mère" : "le père"; }
+std::string leParent(Parent p) { return (p == Parent::Mere ? "la " : "le ") + std::string(motDuParent(p)); }
 
 // The parent's alleles for c, each once (two like bars hold one allele).
 std::vector<const Allele*> allelesDuParent(const Famille& famille, Parent p, Caractere c) {
@@ -50,7 +51,8 @@ bool porte(const Famille& famille, Parent p, const Allele& a) {
 // one lacks it (the red-hair "rx" of the second family); none for a look only two alleles
 // together show (AB).
 const Allele* alleleDuPhenotype(const Famille& famille, PhenotypeId voulu) {
-    for (int numero : {famille.numero, 3 - famille.numero})
+    const int autre = kFamilles[1 - rangDeLaFamille(famille)];
+    for (int numero : {famille.numero, autre})
         for (const Allele& a : familleNumero(numero).alleles)
             if (a.phenotypeDeuxFois == voulu)
                 return &a;
@@ -122,7 +124,7 @@ std::string raisonDImpossible(const Famille& famille, PhenotypeId voulu) {
         if (!mere && !pere)
             return "Aucun des parents ne porte l'allèle " + nom + " : " + pasDEnfant(voulu);
         if (mere != pere) // a look that needs its allele twice
-            return avecMajuscule(std::string(leParent(mere ? Parent::Pere : Parent::Mere))) +
+            return avecMajuscule(leParent(mere ? Parent::Pere : Parent::Mere)) +
                    " ne porte pas l'allèle " + nom + " : pour " + pour + ", il faut " + nom + " de chacun.";
     } else {
         // A look two alleles make together (A and B give AB): it needs one from each parent.
@@ -137,7 +139,7 @@ std::string raisonDImpossible(const Famille& famille, PhenotypeId voulu) {
             for (Parent p : kParents)
                 if (!porte(famille, p, *ensemble[0]) && !porte(famille, p, *ensemble[1])) {
                     const std::string x(symbole(*ensemble[0])), y(symbole(*ensemble[1]));
-                    return avecMajuscule(std::string(leParent(p))) + " ne porte ni " + x + " ni " + y + " : pour " +
+                    return avecMajuscule(leParent(p)) + " ne porte ni " + x + " ni " + y + " : pour " +
                            pour + ", il faut " + x + " de l'un et " + y + " de l'autre.";
                 }
     }
@@ -156,7 +158,7 @@ std::string raisonDuRate(const Famille& famille, Caractere c, const Allele& mere
         return titre + " : le père a donné son " + std::string(symbole(pere)) + ". Pour " + pour + ", il faut le " +
                std::string(symbole(autre)) + " du père.";
     }
-    const std::string debut = titre + " : " + raison(c, mere, pere) + ". ";
+    const std::string debut = titre + " : " + raisonDuPhenotype(c, mere, pere) + ". ";
     const std::vector<Paire> paires = pairesQuiDonnent(famille, voulu);
     if (paires.empty())
         return debut + raisonDImpossible(famille, voulu);
