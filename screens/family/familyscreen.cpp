@@ -56,7 +56,9 @@ FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, Sibling
       }),
       defis_(defis.window(), [this, &defis] {
           auto* window = new DefisWindow(defis, this);
-          window->setEnfant(enfant_);
+          // A child finished before the défi was shown is no answer to it.
+          if (!enfant_.complet())
+              window->setEnfant(enfant_);
           connect(window, &DefisWindow::gridAsked, this, &FamilyScreen::showGrid);
           return window;
       }) {

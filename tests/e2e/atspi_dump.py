@@ -5,6 +5,11 @@
                                    and for each table its headers and cells: "column N<TAB>NAME",
                                    "row N<TAB>NAME", "cell R C<TAB>NAME"
   atspi_dump.py press TITLE NAME   does the first action of the object of that name (a tab, a button)
+  atspi_dump.py describe TITLE NAME  prints the description of the object of that name
+  atspi_dump.py where TITLE TEXT   prints "X Y", the screen point at the middle of the first object
+                                   shown whose name or description is TEXT, for a real click there
+  atspi_dump.py find TITLE BEGIN END  prints the first description that begins with BEGIN and
+                                   ends with END, shown or not
 
 Exits 1 when the window or the object is not on the bus (yet): the caller polls.
 """
@@ -64,9 +69,29 @@ def main():
             dump(root)
             return 0
         for acc in walk(root):
-            if acc.name == sys.argv[3]:
-                acc.queryAction().doAction(0)
+            if sys.argv[1] == "find":
+                text = acc.description or ""
+                if text.startswith(sys.argv[3]) and text.endswith(sys.argv[4]):
+                    print(text)
+                    return 0
+                continue
+            if sys.argv[1] == "where":
+                if sys.argv[3] not in (acc.name, acc.description):
+                    continue
+                if not acc.getState().contains(pyatspi.STATE_SHOWING):
+                    continue
+                box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                if box.width <= 0 or box.height <= 0:
+                    continue
+                print("%d %d" % (box.x + box.width // 2, box.y + box.height // 2))
                 return 0
+            if acc.name != sys.argv[3]:
+                continue
+            if sys.argv[1] == "describe":
+                print(acc.description or "")
+            else:
+                acc.queryAction().doAction(0)
+            return 0
         return 1
     except GLib.Error:
         return 1  # the window changed while being read

@@ -251,4 +251,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDefis)
-#include "test_defis.moc"
+#include "test_defis_window.moc"
