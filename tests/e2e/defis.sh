@@ -7,18 +7,9 @@
 # parents » forgets the score.
 set -euo pipefail
 here=$(dirname "$0")
-# A private session bus for this run, on which the program and the reader meet.
-if [ -z "${BRASSOLIE_E2E_OWN_BUS:-}" ]; then
-    BRASSOLIE_E2E_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
 . "$here/xdriver.sh"
+accessibility_session "$0" "$@"
 require_display
-if [ -n "${LSAN_OPTIONS:-}" ]; then
-    supp=$(mktemp)
-    cat "$here/../reliability/lsan.supp" "$here/lsan-accessibility.supp" >"$supp"
-    export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
-fi
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 reader() { /usr/bin/python3 "$here/atspi_dump.py" "$@"; }
 
 # A real click on what window TITLE shows under this name or description.

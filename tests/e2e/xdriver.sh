@@ -13,6 +13,28 @@ exit_steps=()
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+e2e_dir=$(dirname "${BASH_SOURCE[0]}")
+
+# What a screen reader sees: LSan is told of the accessibility bridge's own leaks, and Qt
+# speaks to the bus even where no reader was started.
+accessibility_on() {
+    if [ -n "${LSAN_OPTIONS:-}" ]; then
+        cat "$e2e_dir/../reliability/lsan.supp" "$e2e_dir/lsan-accessibility.supp" >"$run_dir/lsan.supp"
+        export LSAN_OPTIONS="suppressions=$run_dir/lsan.supp:print_suppressions=0"
+    fi
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# Runs the calling script again on a private session bus of its own, on which the program and
+# the reader meet; call as: accessibility_session "$0" "$@".
+accessibility_session() {
+    if [ -z "${BRASSOLIE_E2E_OWN_BUS:-}" ]; then
+        rm -rf "$run_dir"
+        BRASSOLIE_E2E_OWN_BUS=1 exec dbus-run-session -- "$@"
+    fi
+    accessibility_on
+}
+
 require_display() {
     if [ -z "${DISPLAY:-}" ]; then
         echo "SKIP: no X display (the test command starts Xvfb and openbox)"
