@@ -32,7 +32,7 @@ packages=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6
 echo "Building the benchmarks (Release) in $build" >&2
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRASSOLIE_BENCH=ON >/dev/null
 cmake --build "$build" -j"${BRASSOLIE_JOBS:-2}" \
-    --target bench_launch bench_floor bench_start bench_session bench_screens bench_siblings bench_gametes >/dev/null
+    --target bench_launch bench_floor bench_start bench_session bench_screens bench_siblings bench_gametes bench_defis >/dev/null
 bin=$build/bench
 
 tmp=$(mktemp -d)
@@ -74,6 +74,11 @@ echo "Gametes window: $session_runs runs of $samples samples (offscreen)" >&2
 for run in $(seq "$session_runs"); do
     QT_QPA_PLATFORM=offscreen "$bin/bench_gametes" "$samples" 2>>"$tmp/gametes.log" |
         awk -v run="$run" '{ printf "gametes\t%s\t%s\t%s\n", run, $1, $2 }' >>"$raw"
+done
+echo "Défis window: $session_runs runs of $samples samples (offscreen)" >&2
+for run in $(seq "$session_runs"); do
+    QT_QPA_PLATFORM=offscreen "$bin/bench_defis" "$samples" 2>>"$tmp/defis.log" |
+        awk -v run="$run" '{ printf "defis\t%s\t%s\t%s\n", run, $1, $2 }' >>"$raw"
 done
 echo "In one process: $samples samples per benchmark (offscreen)" >&2
 QT_QPA_PLATFORM=offscreen "$bin/bench_screens" --samples "$tmp/screens.tsv" \
@@ -166,6 +171,10 @@ m=$(med gametes open_ms)
 echo "| Gametes window: opening it from its button to its first paint (offscreen; median per run) | $(cell gametes open_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med gametes grid2_ms)
 echo "| Gametes window: switching to a grid of two characters, painted (offscreen; median per run) | $(cell gametes grid2_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
+m=$(med defis open_ms)
+echo "| Défis window: opening it from its button to its first paint (offscreen; median per run) | $(cell defis open_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
+m=$(med defis next_ms)
+echo "| Défis window: « défi suivant » to the new défi painted, every kind and level in turn (offscreen; median per run) | $(cell defis next_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 for f in 1 2; do
     m=$(med "ZoomChange/$f" ms)
     echo "| Zoom change between 150 % and 175 % (Ctrl+- / Ctrl++), family $f with a child half built (offscreen): key handled; screen repainted; processor time | $(cell "ZoomChange/$f" handled_ms 1 2 ms); $(cell "ZoomChange/$f" ms 1 2 ms); $(cell "ZoomChange/$f" cpu_ms 1 2 ms) | — | median ≤ 50 ms | $(verdict "$(le "$m" 50)") |"

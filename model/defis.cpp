@@ -133,10 +133,14 @@ void tirerUneCible(Defi& defi, const Famille& famille, std::mt19937& hasard) {
         if (!estLeSexe(id))
             avec.push_back(tournures(id).avec);
     const PhenotypeId premier = defi.phenotypes.front();
-    defi.enonce = "Fabrique " + std::string(estLeSexe(premier) ? tournures(premier).defini : "un enfant");
-    if (!avec.empty())
-        defi.enonce += " " + enumerer(avec, ", ", " et ");
-    defi.enonce += ".";
+    // Appended piece by piece: GCC 12 wrongly warns of overlapping copies on "…" + std::string.
+    defi.enonce = "Fabrique ";
+    defi.enonce += estLeSexe(premier) ? tournures(premier).defini : "un enfant";
+    if (!avec.empty()) {
+        defi.enonce += ' ';
+        defi.enonce += enumerer(avec, ", ", " et ");
+    }
+    defi.enonce += '.';
     for (PhenotypeId id : defi.phenotypes)
         defi.possible = defi.possible && looks.possible[static_cast<std::size_t>(id)];
 }
@@ -147,11 +151,12 @@ std::string ceQuIlsSont(const std::vector<PhenotypeId>& looks, bool question, in
     const bool plusieurs = !question && cases > 1;
     if (estLeSexe(looks.front())) {
         const Tournures& sexe = tournures(looks.front());
-        std::string texte = question ? "sera " + std::string(sexe.pluriel)
-                            : plusieurs ? "sont " + std::string(sexe.pluriel)
-                                        : "est " + std::string(sexe.defini);
-        if (looks.size() > 1)
-            texte += " " + std::string(tournures(looks[1]).avec);
+        std::string texte = question ? "seront " : plusieurs ? "sont " : "est ";
+        texte += question || plusieurs ? sexe.pluriel : sexe.defini;
+        if (looks.size() > 1) {
+            texte += ' ';
+            texte += tournures(looks[1]).avec;
+        }
         return texte;
     }
     std::string texte = question ? "aura " : plusieurs ? "ont " : "a ";

@@ -159,7 +159,7 @@ private slots:
             << "Parmi les enfants de ce couple, quelle part aura les yeux bleus ?" << "yeux bleus"
             << "2 cases sur 4 de l'échiquier ont des yeux bleus : 1/2.";
         QTest::newRow("les filles") << 2 << Q << 1 << std::vector{Fille}
-            << "Parmi les enfants de ce couple, quelle part sera des filles ?" << "fille"
+            << "Parmi les enfants de ce couple, quelle part seront des filles ?" << "fille"
             << "2 cases sur 4 de l'échiquier sont des filles : 1/2.";
         QTest::newRow("aucune case") << 1 << Q << 1 << std::vector{CheveuxRoux}
             << "Parmi les enfants de ce couple, quelle part aura les cheveux roux ?" << "cheveux roux"
@@ -175,7 +175,7 @@ private slots:
             << "yeux bleus, groupe sanguin O"
             << "2 cases sur 16 de l'échiquier ont les yeux bleus et le groupe sanguin O : 1/8.";
         QTest::newRow("le sexe et un look") << 1 << Q << 3 << std::vector{Garcon, NezLong}
-            << "Parmi les enfants de ce couple, quelle part sera des garçons au nez long ?" << "garçon, nez long"
+            << "Parmi les enfants de ce couple, quelle part seront des garçons au nez long ?" << "garçon, nez long"
             << "4 cases sur 16 de l'échiquier sont des garçons au nez long : 1/4.";
     }
     void enonces() {
