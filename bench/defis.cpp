@@ -15,8 +15,6 @@
 
 namespace {
 
-brassolie::FamilyScreen* familyScreen(bench::Session& s) { return static_cast<brassolie::FamilyScreen*>(s.family(1)); }
-
 const char* const kChoices[][2] = {{"OptFabriquer", "OptNiveau1"}, {"OptFabriquer", "OptNiveau2"},
                                    {"OptFabriquer", "OptNiveau3"}, {"OptQuellePart", "OptNiveau1"},
                                    {"OptQuellePart", "OptNiveau2"}, {"OptQuellePart", "OptNiveau3"}};
@@ -24,30 +22,21 @@ const char* const kChoices[][2] = {{"OptFabriquer", "OptNiveau1"}, {"OptFabrique
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     brassolie::setUpApplication(app);
-    const int samples = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 30;
+    const int samples = bench::samplesAsked(argc, argv);
 
     bench::Session s;
     s.begin();
     s.open(1);
     std::vector<double> openings, nexts;
     for (int i = 0; i <= samples; ++i) {
-        // A family screen without the window: the pupil closed it and made another child.
-        if (auto* w = familyScreen(s)->defisWindow())
-            w->close();
-        s.reopen(1);
-        bench::waitIdle();
-
-        const std::int64_t t0 = bench::nowNs();
-        bench::clickControl(s.family(1), QStringLiteral("CmdDefis"));
-        brassolie::DefisWindow* w = familyScreen(s)->defisWindow();
-        bench::require(w && bench::waitFirstPaint(w), "défis window painted");
+        double ms = 0;
+        brassolie::DefisWindow* w = bench::openAfresh(s, "CmdDefis", &brassolie::FamilyScreen::defisWindow, ms);
         // The first opening also loads the code and fonts of radio buttons: not counted.
         if (i > 0)
-            openings.push_back(bench::msSince(t0));
+            openings.push_back(ms);
 
         for (const char* choice : kChoices[i % std::size(kChoices)])
             bench::clickControl(w, QString::fromLatin1(choice));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "familyrules.h"
+#include "familyscreen.h"
 #include "heredite.h"
 #include "probe.h"
 #include "screenregistry.h"
@@ -24,6 +25,15 @@ inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsize
 inline brassolie::ScreenId familyId(int numero) {
     return brassolie::familyScreen(brassolie::familleNumero(numero));
 }
+
+// In-process benchmarks run on Qt's offscreen platform unless told otherwise; call before the
+// application is made.
+inline void offscreenUnlessSet() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+// The samples asked on the command line (the first argument), 30 by default.
+inline int samplesAsked(int argc, char* argv[]) { return argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 30; }
 
 inline void require(bool ok, const char* what) {
     if (!ok) {
@@ -132,5 +142,23 @@ public:
             tap(w, command);
     }
 };
+
+// A window that belongs to family 1's screen, opened from its button on a fresh screen where
+// the pupil had closed it (then made another child); `ms` gets the time from the click to its
+// first paint.
+template <typename Window>
+Window* openAfresh(Session& s, const char* button, Window* (brassolie::FamilyScreen::*shown)() const, double& ms) {
+    if (QWidget* old = (static_cast<brassolie::FamilyScreen*>(s.family(1))->*shown)())
+        old->close();
+    s.reopen(1);
+    waitIdle();
+    auto* screen = static_cast<brassolie::FamilyScreen*>(s.family(1));
+    const std::int64_t t0 = nowNs();
+    clickControl(screen, QString::fromLatin1(button));
+    Window* w = (screen->*shown)();
+    require(w && waitFirstPaint(w), button);
+    ms = msSince(t0);
+    return w;
+}
 
 } // namespace bench

@@ -15,18 +15,11 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-brassolie::FamilyScreen* familyScreen(bench::Session& s) { return static_cast<brassolie::FamilyScreen*>(s.family(1)); }
-
-} // namespace
-
 int main(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     brassolie::setUpApplication(app);
-    const int samples = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 30;
+    const int samples = bench::samplesAsked(argc, argv);
     using brassolie::Caractere;
 
     bench::Session s;
@@ -34,19 +27,11 @@ int main(int argc, char* argv[]) {
     s.open(1);
     std::vector<double> openings, grids;
     for (int i = 0; i <= samples; ++i) {
-        // A family screen without the window: the pupil closed it and made another child.
-        if (auto* w = familyScreen(s)->gametesWindow())
-            w->close();
-        s.reopen(1);
-        bench::waitIdle();
-
-        const std::int64_t t0 = bench::nowNs();
-        bench::clickControl(s.family(1), QStringLiteral("CmdEchiquier"));
-        brassolie::GametesWindow* w = familyScreen(s)->gametesWindow();
-        bench::require(w && bench::waitFirstPaint(w), "gametes window painted");
+        double ms = 0;
+        brassolie::GametesWindow* w = bench::openAfresh(s, "CmdEchiquier", &brassolie::FamilyScreen::gametesWindow, ms);
         // The first opening also loads the code and fonts of tabs and tables: not counted.
         if (i > 0)
-            openings.push_back(bench::msSince(t0));
+            openings.push_back(ms);
         w->showTab(brassolie::GametesWindow::Tab::Grid);
         bench::waitIdle();
 

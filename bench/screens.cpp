@@ -257,8 +257,7 @@ void registerAll(bool zoomOnly) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     // Qt keeps argc and argv: Google Benchmark gets its own copy of the options.
     std::vector<char*> args{argv[0]};
     std::unique_ptr<std::ofstream> samples;

@@ -52,11 +52,10 @@ void withoutWindow(bench::Session& s) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     brassolie::setUpApplication(app);
-    const int samples = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 30;
+    const int samples = bench::samplesAsked(argc, argv);
 
     bench::Session s;
     s.begin();
