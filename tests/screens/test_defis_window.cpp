@@ -3,6 +3,7 @@
 // score counts each défi once; the défi outlives « fabriquer un autre enfant » and is forgotten
 // with the couple; one seed gives one series of défis.
 #include "chances.h"
+#include "controls.h"
 #include "defiswindow.h"
 #include "descriptions.h"
 #include "familytest.h"
@@ -235,6 +236,47 @@ private slots:
         };
         QCOMPARE(series(7), series(7));
         QVERIFY(series(7) != series(8));
+    }
+
+    // The window's look and its controls like the other windows': the screens' ground and narrow
+    // font, hover kept until the pointer crosses the background, a name and a French tooltip for
+    // every control, and Tab through them in reading order.
+    void looksLikeTheScreens() {
+        QFETCH_GLOBAL(int, famille);
+        FamilyFixture f(famille);
+        DefisWindow* w = openDefis(f);
+        QVERIFY(w);
+        QVERIFY(w->isWindow() && !w->isModal());
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(0x99, 0xC2, 0xF6));
+        QCOMPARE(w->font().family(), QStringLiteral("Liberation Sans Narrow"));
+        QVERIFY(w->grab().toImage().pixelColor(2, 2) == QColor(0x99, 0xC2, 0xF6));
+
+        auto* impossible = part<ColourButton>(w, "CmdImpossible");
+        auto* next = part<ColourButton>(w, "CmdDefiSuivant");
+        const QColor base = impossible->colour();
+        moveTo(w, impossible->mapTo(w, impossible->rect().center()));
+        const QColor hover = impossible->colour();
+        QVERIFY(hover != base);
+        moveTo(w, next->mapTo(w, next->rect().center()));
+        QCOMPARE(impossible->colour(), hover); // only the background restores it
+        QWidget* statement = part(w, "LblEnonce");
+        moveTo(w, statement->mapTo(w, statement->rect().center()));
+        QCOMPARE(impossible->colour(), base);
+        QCOMPARE(next->colour(), base);
+
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty() && !b->toolTip().isEmpty(), qPrintable(b->objectName()));
+        }
+        // Tab stops on the chosen kind, the chosen level (arrows move within each), then the buttons.
+        w->activateWindow();
+        part(w, "OptFabriquer")->setFocus(Qt::TabFocusReason);
+        QStringList tabbed{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            tabbed << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(tabbed, (QStringList{"OptFabriquer", "OptNiveau1", "CmdImpossible", "CmdDefiSuivant"}));
     }
 
     void followsTheZoom() {
