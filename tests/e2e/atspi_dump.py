@@ -8,6 +8,9 @@
   atspi_dump.py describe TITLE NAME  prints the description of the object of that name
   atspi_dump.py where TITLE TEXT   prints "X Y", the screen point at the middle of the first object
                                    shown whose name or description is TEXT, for a real click there
+  atspi_dump.py listen              prints "ready", then "NAME<TAB>DESCRIPTION" for every change of
+                                   description the program tells, as a screen reader hears them,
+                                   until stopped
   atspi_dump.py find TITLE BEGIN END  prints the first description that begins with BEGIN and
                                    ends with END, shown or not
 
@@ -60,7 +63,21 @@ def dump(root):
                     print("cell %d %d\t%s" % (r, c, table.getAccessibleAt(r, c).name))
 
 
+def listen():
+    def heard(event):
+        app = event.host_application
+        if app is not None and app.name == "brassolie":
+            print("%s\t%s" % (event.source.name, event.source.description or ""), flush=True)
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
+    print("ready", flush=True)
+    pyatspi.Registry.start()
+
+
 def main():
+    if sys.argv[1] == "listen":
+        listen()
+        return 0
     try:
         root = window(sys.argv[2])
         if root is None:

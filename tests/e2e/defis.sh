@@ -110,6 +110,12 @@ for n in 1 2; do
     click_on "$defis" "Quelle part ?"
     poll reader describe "$defis" Question >/dev/null || fail "no question on the bus"
     poll no_verdict || fail "the verdict stayed for the question"
+    # What a screen reader hears while the pupil answers.
+    heard=$run_dir/heard-$n
+    reader listen >"$heard" 2>/dev/null &
+    listener=$!
+    at_exit "kill $listener"
+    poll grep -qx ready "$heard" || fail "the listener did not start"
     for _ in $(seq 20); do
         click_on "$defis" "0"
         said=$(next_verdict "")
@@ -120,6 +126,8 @@ for n in 1 2; do
         poll no_verdict || fail "the verdict stayed for the next question"
     done
     [[ "$said" == "Pas encore : "* ]] || fail "every question's answer was 0"
+    poll grep -qxF "Verdict"$'\t'"$said" "$heard" || fail "the verdict was not announced: $(cat "$heard")"
+    kill "$listener"
     right=$(sed -E 's/.* : ([0-9/]+)\.$/\1/' <<<"$said")
     click_on "$defis" "$right"
     expect_verdict "Défi réussi !"
