@@ -199,7 +199,7 @@ private slots:
         QTRY_COMPARE(start()->backingStore()->size(), QSize(1, 1));
         // Repaints asked for while it rests wait until it shows.
         start()->findChild<QWidget*>("CmdFam2")->update();
-        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(start()->backingStore()->size(), QSize(1, 1));
 
         if (shownBy == QLatin1String("CmdRetour"))
