@@ -37,6 +37,10 @@ void ScreenRegistry::show(ScreenId id) {
         screen = create(id);
         screen->showMaximized();
         screen->prepareBackground();
+        // A new family screen covers the start screen (« fabriquer un autre enfant » leaves it
+        // open behind): the start screen's pixels are of no use until it shows again.
+        if (ScreenWindow* start = window(ScreenId::Accueil); start && start != screen)
+            start->restBehind(screen);
     } else {
         screen->show();
     }

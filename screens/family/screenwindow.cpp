@@ -2,6 +2,7 @@
 
 #include "backdrop.h"
 #include "controls.h"
+#include "restingpixels.h"
 #include "zoom.h"
 #include "zoomedgeometry.h"
 
@@ -27,6 +28,12 @@ void ScreenWindow::retire() {
 
 void ScreenWindow::prepareBackground() const {
     Backdrop::of(background_, Zoom::program().map(Zoom::kLayout), devicePixelRatioF());
+}
+
+void ScreenWindow::restBehind(QWidget* cover) {
+    if (!restingPixels_)
+        restingPixels_ = new RestingPixels(this);
+    restingPixels_->restBehind(cover);
 }
 
 void ScreenWindow::setReadingOrder(std::span<const ControlRecord> records, const ReadingGroup& group) {

@@ -9,6 +9,8 @@
 
 namespace brassolie {
 
+class RestingPixels;
+
 // A top-level screen: its background picture at the top-left corner, at the program's zoom like
 // every control, the standard dialog colour beyond; a mouse move over the bare surface is reported.
 class ScreenWindow : public QWidget {
@@ -26,6 +28,9 @@ public:
     // (see readingOrder); the buttons come last unless the window groups them otherwise.
     void setReadingOrder(std::span<const ControlRecord> records, const ReadingGroup& group = {});
     KeyboardFocus& keyboardFocus() const { return *keyboard_; }
+    // Another screen is shown above this one: once it is painted, this one gives back its
+    // pixels until it may be seen again (see RestingPixels).
+    void restBehind(QWidget* cover);
     // Called once the screen has been brought to the front: windows that belong to the screen
     // and were open come back above it.
     virtual void raiseCompanions() {}
@@ -41,6 +46,7 @@ private:
     std::string_view background_;
     bool retired_ = false;
     KeyboardFocus* keyboard_;
+    RestingPixels* restingPixels_ = nullptr;
 };
 
 } // namespace brassolie

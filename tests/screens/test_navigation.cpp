@@ -5,7 +5,9 @@
 #include "fonts.h"
 #include "uitest.h"
 
+#include <QBackingStore>
 #include <QLoggingCategory>
+#include <QScreen>
 #include <QSignalSpy>
 
 using namespace brassolie;
@@ -177,6 +179,40 @@ private slots:
         QVERIFY(fam(1) && fam(2));
         QVERIFY(!start());
         QCOMPARE(screens->openCount(), 2);
+    }
+
+    // Behind a family screen, the start screen gives back its pixels; whatever shows it again
+    // finds it drawn whole, never the shrunken copy.
+    void startScreenBehindRestsUntilItShows_data() {
+        QTest::addColumn<QString>("shownBy");
+        QTest::newRow("changer de parents") << QStringLiteral("CmdRetour");
+        QTest::newRow("the family screen's close box") << QStringLiteral("close");
+        QTest::newRow("the mouse over it") << QStringLiteral("mouse");
+    }
+    void startScreenBehindRestsUntilItShows() {
+        QFETCH(QString, shownBy);
+        clickControl(start(), "CmdFam1");
+        QVERIFY(QTest::qWaitForWindowExposed(fam(1)));
+        clickControl(fam(1), "Command2");
+        settle();
+        QVERIFY(QTest::qWaitForWindowExposed(fam(1)));
+        QTRY_COMPARE(start()->backingStore()->size(), QSize(1, 1));
+        // Repaints asked for while it rests wait until it shows.
+        start()->findChild<QWidget*>("CmdFam2")->update();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(start()->backingStore()->size(), QSize(1, 1));
+
+        if (shownBy == QLatin1String("CmdRetour"))
+            clickControl(fam(1), "CmdRetour");
+        else if (shownBy == QLatin1String("close"))
+            fam(1)->close();
+        else
+            moveTo(start(), QPoint(700, 100));
+        settle();
+        QTRY_COMPARE(start()->backingStore()->size(), start()->size());
+        const QImage shown = start()->screen()->grabWindow(start()->winId()).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 start()->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     void finEndsTheProgramFromAnyScreen_data() {
