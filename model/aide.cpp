@@ -27,6 +27,8 @@ Rubrique commentJouer() {
              "l'imprimante imprime la fiche de l'enfant."},
         {"", "Le bonhomme fabrique un autre enfant avec les mêmes parents, le couple ramène à l'accueil "
              "pour changer de parents, STOP arrête le programme."},
+        {"", "La cible ouvre les défis : le programme demande de fabriquer un enfant, ou de trouver quelle "
+             "part des enfants du couple aura un caractère, et dit pourquoi après chaque réponse."},
     }};
 }
 
