@@ -3,21 +3,66 @@
 #include "zoom.h"
 
 #include <QEvent>
+#include <QHash>
+#include <QPointer>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace brassolie::zoomed {
 
 namespace {
 
-constexpr const char* kRect = "brassolieLogicalRect";
-constexpr const char* kPixelSize = "brassolieLogicalPixelSize";
 constexpr const char* kWindowSize = "brassolieLogicalWindowSize";
 constexpr const char* kWindowMargin = "brassolieWindowMargin";
 constexpr const char* kFitOnShow = "brassolieFitOnShow";
+
+// What a control was given at 100 %. Kept beside the control rather than as a dynamic property:
+// a family screen gives its controls some 480 rectangles and font sizes at each opening, and
+// every QObject::setProperty looks the name up among the class's properties and sends an event,
+// a tenth of the opening's work.
+struct Logical {
+    QPointer<QWidget> widget; // null once the control is gone: its address may be reused
+    std::optional<QRect> rect;
+    std::optional<int> pixelSize;
+};
+
+class LogicalTable {
+public:
+    Logical& of(QWidget* w) {
+        if (table_.size() >= nextSweep_)
+            sweep();
+        Logical& entry = table_[w];
+        if (entry.widget != w)
+            entry = Logical{w, {}, {}};
+        return entry;
+    }
+
+    const Logical* find(const QWidget* w) const {
+        const auto it = table_.constFind(w);
+        return it != table_.cend() && it->widget == w ? &*it : nullptr;
+    }
+
+private:
+    // Entries of controls that are gone go in bulk, once the table has doubled since the last
+    // sweep: each opening of a screen leaves its predecessor's behind.
+    void sweep() {
+        table_.removeIf([](const auto& entry) { return entry.value().widget.isNull(); });
+        nextSweep_ = std::max<qsizetype>(1024, 2 * table_.size());
+    }
+
+    QHash<const QWidget*, Logical> table_;
+    qsizetype nextSweep_ = 1024;
+};
+
+// Plain data, used on the GUI thread only; no QObject lives in it.
+LogicalTable& logicals() {
+    static LogicalTable table;
+    return table;
+}
 
 // The window's size at the zoom: the size given at 100 % zoomed, grown to what its layout
 // asks, within the available area of the screen it is on less the margin.
@@ -50,11 +95,14 @@ void fitToScreen(QWidget* window, const Zoom& zoom) {
 }
 
 void applyTo(QWidget* w, const Zoom& zoom) {
-    if (const QVariant rect = w->property(kRect); rect.isValid())
-        w->setGeometry(zoom.map(rect.toRect()));
-    if (const QVariant px = w->property(kPixelSize); px.isValid()) {
+    const Logical* logical = logicals().find(w);
+    if (!logical)
+        return;
+    if (logical->rect)
+        w->setGeometry(zoom.map(*logical->rect));
+    if (logical->pixelSize) {
         QFont font = w->font();
-        font.setPixelSize(std::max(1, zoom.map(px.toInt())));
+        font.setPixelSize(std::max(1, zoom.map(*logical->pixelSize)));
         w->setFont(font);
     }
 }
@@ -76,13 +124,13 @@ public:
 } // namespace
 
 void setGeometry(QWidget* w, const QRect& logical) {
-    w->setProperty(kRect, logical);
+    logicals().of(w).rect = logical;
     w->setGeometry(Zoom::program().map(logical));
 }
 
 QRect geometry(const QWidget* w) {
-    const QVariant rect = w->property(kRect);
-    return rect.isValid() ? rect.toRect() : w->geometry();
+    const Logical* logical = logicals().find(w);
+    return logical && logical->rect ? *logical->rect : w->geometry();
 }
 
 void move(QWidget* w, QPoint logical) { setGeometry(w, QRect(logical, geometry(w).size())); }
@@ -90,7 +138,7 @@ void move(QWidget* w, QPoint logical) { setGeometry(w, QRect(logical, geometry(w
 void resize(QWidget* w, QSize logical) { setGeometry(w, QRect(geometry(w).topLeft(), logical)); }
 
 void setFont(QWidget* w, const QFont& logical) {
-    w->setProperty(kPixelSize, logical.pixelSize());
+    logicals().of(w).pixelSize = logical.pixelSize();
     QFont font = logical;
     font.setPixelSize(std::max(1, Zoom::program().map(logical.pixelSize())));
     w->setFont(font);

@@ -7,7 +7,12 @@
 #include "zoom.h"
 #include "zoomedgeometry.h"
 
+#include <QPointer>
+#include <QScopeGuard>
 #include <QWheelEvent>
+
+#include <cstddef>
+#include <new>
 
 using namespace brassolie;
 using namespace brassolie::test;
@@ -169,6 +174,36 @@ private slots:
             QCOMPARE(Zoom::program().percent(), percent);
             QCOMPARE(child->geometry(), Zoom::program().map(QRect(10, 20, 30, 40)));
         }
+    }
+
+    // What a control was given at 100 % goes with it: a control built later at the same address
+    // keeps its own place, and those still there keep theirs however many come and go.
+    void aGoneControlLeavesNothingBehind() {
+        QWidget window;
+        auto* kept = new QWidget(&window);
+        zoomed::setGeometry(kept, QRect(5, 6, 7, 8));
+        zoomed::follow(&window);
+        // One place in memory for every control, built and destroyed in turn: the allocator
+        // would reuse addresses only now and then (and never under AddressSanitizer).
+        alignas(QWidget) std::byte place[sizeof(QWidget)];
+        QPointer<QWidget> live;
+        const auto endLive = qScopeGuard([&live] {
+            if (live)
+                live->~QWidget(); // before the window would delete it
+        });
+        for (int i = 0; i < 5000; ++i) {
+            live = new (place) QWidget(&window);
+            zoomed::setGeometry(live, QRect(1, 2, 3, 4));
+            live->~QWidget();
+            live = new (place) QWidget(&window);
+            live->setGeometry(20, 30, 40, 50); // placed by hand, not by the zoom
+            QCOMPARE(zoomed::geometry(live), QRect(20, 30, 40, 50));
+            if (i + 1 < 5000)
+                live->~QWidget();
+        }
+        Zoom::program().setPercent(200);
+        QCOMPARE(kept->geometry(), QRect(10, 12, 14, 16));
+        QCOMPARE(live->geometry(), QRect(20, 30, 40, 50));
     }
 
     void controlWheelZooms() {
