@@ -180,7 +180,7 @@ for f in 1 2; do
     echo "| Zoom change between 150 % and 175 % (Ctrl+- / Ctrl++), family $f with a child half built (offscreen): key handled; screen repainted; processor time | $(cell "ZoomChange/$f" handled_ms 1 2 ms); $(cell "ZoomChange/$f" ms 1 2 ms); $(cell "ZoomChange/$f" cpu_ms 1 2 ms) | — | median ≤ 50 ms | $(verdict "$(le "$m" 50)") |"
 done
 echo "| Peak resident memory (VmHWM), start screen painted | $(cell start hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 10 MB | $(delta_mb "$hwm_start" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_start%.*} - ${hwm_floor%.*} ))" 10240)") |"
-echo "| Peak resident memory (VmHWM), a whole lesson at 100 % (both families, four children, recap, sheet printed to PDF, siblings window with 100 children, help) | $(cell session1 hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 8 MB | $(delta_mb "$hwm_session" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_session%.*} - ${hwm_floor%.*} ))" 8192)") |"
-echo "| … and what the lesson's last step, 125 % and back, adds to that peak (zoomed pictures cost their size) | $(cell session1 zoom_extra_kb 1024 1 MB) | — | reported beside | — |"
+echo "| Peak resident memory (VmHWM), a whole lesson at 100 % (both families, four children, recap, sheet printed to PDF, siblings window with 100 children, help), family 1 first; family 2 first | $(cell session1 hwm_kb 1024 1 MB); $(cell session2 hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 8 MB | $(delta_mb "$hwm_session" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_session%.*} - ${hwm_floor%.*} ))" 8192)") |"
+echo "| … and what the lesson's last step, 125 % and back, adds to that peak (zoomed pictures cost their size), family 1 first; family 2 first | $(cell session1 zoom_extra_kb 1024 1 MB); $(cell session2 zoom_extra_kb 1024 1 MB) | — | reported beside | — |"
 echo
 echo "Reproduce: \`bench/run.sh$([ "$xvfb" = 1 ] && echo " --xvfb") --runs $runs --samples $samples\`"
