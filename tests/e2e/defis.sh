@@ -112,7 +112,9 @@ for n in 1 2; do
     poll no_verdict || fail "the verdict stayed for the question"
     # What a screen reader hears while the pupil answers.
     heard=$run_dir/heard-$n
-    reader listen >"$heard" 2>/dev/null &
+    # Started as itself, not through the reader function: $! must be the listener, which a
+    # subshell around it would leave running once killed.
+    /usr/bin/python3 "$here/atspi_dump.py" listen >"$heard" 2>/dev/null &
     listener=$!
     at_exit "kill $listener"
     poll grep -qx ready "$heard" || fail "the listener did not start"
