@@ -46,14 +46,15 @@ public:
         return it != table_.cend() && it->widget == w ? &*it : nullptr;
     }
 
-private:
-    // Entries of controls that are gone go in bulk, once the table has doubled since the last
-    // sweep: each opening of a screen leaves its predecessor's behind.
+    // Drops the entries of controls that are gone, with the guards they hold: done when a
+    // window goes, so that they leave memory with their controls, and once the table has
+    // doubled since the last time, for controls that go while their window stays.
     void sweep() {
         table_.removeIf([](const auto& entry) { return entry.value().widget.isNull(); });
         nextSweep_ = std::max<qsizetype>(1024, 2 * table_.size());
     }
 
+private:
     QHash<const QWidget*, Logical> table_;
     qsizetype nextSweep_ = 1024;
 };
@@ -107,10 +108,13 @@ void applyTo(QWidget* w, const Zoom& zoom) {
     }
 }
 
-// Fits a window zoomed while it was hidden once it shows again, its frame known.
+// Fits a window zoomed while it was hidden once it shows again, its frame known; when the
+// window goes, its controls' entries go from the table.
 class FitOnShow : public QObject {
 public:
     using QObject::QObject;
+    // Made after the window's controls, it is destroyed after them.
+    ~FitOnShow() override { logicals().sweep(); }
     bool eventFilter(QObject* watched, QEvent* e) override {
         auto* window = static_cast<QWidget*>(watched);
         if (e->type() == QEvent::Show && window->property(kFitOnShow).toBool()) {
