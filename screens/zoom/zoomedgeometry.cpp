@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QPointer>
 #include <QScreen>
-#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,18 +15,18 @@ namespace brassolie::zoomed {
 
 namespace {
 
-constexpr const char* kWindowSize = "brassolieLogicalWindowSize";
-constexpr const char* kWindowMargin = "brassolieWindowMargin";
-constexpr const char* kFitOnShow = "brassolieFitOnShow";
-
-// What a control was given at 100 %. Kept beside the control rather than as a dynamic property:
-// a family screen gives its controls some 480 rectangles and font sizes at each opening, and
-// every QObject::setProperty looks the name up among the class's properties and sends an event,
-// a tenth of the opening's work.
+// What a control or a window was given at 100 %. Kept beside it rather than as dynamic
+// properties: a family screen gives its controls some 480 rectangles and font sizes at each
+// opening, and every QObject::setProperty looks the name up among the class's properties and
+// sends an event, a tenth of the opening's work.
 struct Logical {
     QPointer<QWidget> widget; // null once the control is gone: its address may be reused
     std::optional<QRect> rect;
     std::optional<int> pixelSize;
+    // A top-level window of its own size (fitWindow), kept within its screen less the margin.
+    std::optional<QSize> windowSize;
+    QSize windowMargin;
+    bool fitOnShow = false; // zoomed while the pupil had hidden it
 };
 
 class LogicalTable {
@@ -36,14 +35,16 @@ public:
         if (table_.size() >= nextSweep_)
             sweep();
         Logical& entry = table_[w];
-        if (entry.widget != w)
-            entry = Logical{w, {}, {}};
+        if (entry.widget != w) {
+            entry = Logical();
+            entry.widget = w;
+        }
         return entry;
     }
 
-    const Logical* find(const QWidget* w) const {
-        const auto it = table_.constFind(w);
-        return it != table_.cend() && it->widget == w ? &*it : nullptr;
+    Logical* find(const QWidget* w) {
+        const auto it = table_.find(w);
+        return it != table_.end() && it->widget == w ? &*it : nullptr;
     }
 
     // Drops the entries of controls that are gone, with the guards they hold: done when a
@@ -68,10 +69,12 @@ LogicalTable& logicals() {
 // The window's size at the zoom: the size given at 100 % zoomed, grown to what its layout
 // asks, within the available area of the screen it is on less the margin.
 void fitToScreen(QWidget* window, const Zoom& zoom) {
-    const QVariant logical = window->property(kWindowSize);
-    if (!logical.isValid())
+    const Logical* logical = logicals().find(window);
+    if (!logical || !logical->windowSize)
         return;
-    QSize size = zoom.map(logical.toSize()).expandedTo(window->sizeHint());
+    // Copied: what resizing the window sets off may add to the table and move its entries.
+    const QSize margin = logical->windowMargin;
+    QSize size = zoom.map(*logical->windowSize).expandedTo(window->sizeHint());
     const QScreen* screen = window->screen();
     if (!screen) {
         window->resize(size);
@@ -80,7 +83,7 @@ void fitToScreen(QWidget* window, const Zoom& zoom) {
     const QRect free = screen->availableGeometry();
     // The title bar and borders, once the window manager has framed the window.
     const QSize frame = window->isVisible() ? window->frameGeometry().size() - window->geometry().size() : QSize();
-    size = size.boundedTo(free.size() - window->property(kWindowMargin).toSize() - frame);
+    size = size.boundedTo(free.size() - margin - frame);
     window->resize(size);
     // Grown where it stands, it is moved back inside the screen, frame included. A window the
     // pupil hid has no frame to count now: it is fitted again when it shows.
@@ -91,7 +94,7 @@ void fitToScreen(QWidget* window, const Zoom& zoom) {
         at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - framed.height())));
         window->move(at);
     } else if (window->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
-        window->setProperty(kFitOnShow, true);
+        logicals().of(window).fitOnShow = true;
     }
 }
 
@@ -99,11 +102,14 @@ void applyTo(QWidget* w, const Zoom& zoom) {
     const Logical* logical = logicals().find(w);
     if (!logical)
         return;
-    if (logical->rect)
-        w->setGeometry(zoom.map(*logical->rect));
-    if (logical->pixelSize) {
+    // Copied: what moving the control sets off may add to the table and move its entries.
+    const std::optional<QRect> rect = logical->rect;
+    const std::optional<int> pixelSize = logical->pixelSize;
+    if (rect)
+        w->setGeometry(zoom.map(*rect));
+    if (pixelSize) {
         QFont font = w->font();
-        font.setPixelSize(std::max(1, zoom.map(*logical->pixelSize)));
+        font.setPixelSize(std::max(1, zoom.map(*pixelSize)));
         w->setFont(font);
     }
 }
@@ -116,9 +122,11 @@ public:
     // Made after the window's controls, it is destroyed after them.
     ~FitOnShow() override { logicals().sweep(); }
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Show)
+            return false;
         auto* window = static_cast<QWidget*>(watched);
-        if (e->type() == QEvent::Show && window->property(kFitOnShow).toBool()) {
-            window->setProperty(kFitOnShow, false);
+        if (Logical* logical = logicals().find(window); logical && logical->fitOnShow) {
+            logical->fitOnShow = false;
             fitToScreen(window, Zoom::program());
         }
         return false;
@@ -151,8 +159,9 @@ void setFont(QWidget* w, const QFont& logical) {
 int lineWidth() { return std::max(1, Zoom::program().map(1)); }
 
 void fitWindow(QWidget* window, QSize logical, QSize margin) {
-    window->setProperty(kWindowSize, logical);
-    window->setProperty(kWindowMargin, margin);
+    Logical& entry = logicals().of(window);
+    entry.windowSize = logical;
+    entry.windowMargin = margin;
     fitToScreen(window, Zoom::program());
 }
 
