@@ -210,6 +210,9 @@ ColourButton::ColourButton(const ControlRecord& record, QWidget* parent)
     : QAbstractButton(parent), base_(toQColor(record.back)),
       hover_(record.hover == kNoColour ? base_ : toQColor(record.hover)), colour_(base_), picture_(record.picture) {
     placeAndName(this, record);
+    // paintEvent() covers the whole button in an opaque colour: a press or a hover repaints the
+    // button alone, not the window's background beneath it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setText(toQString(record.caption));
     zoomed::setFont(this, uiFont(record.font));
     setFocusPolicy(Qt::StrongFocus);

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace brassolie {
 
@@ -16,6 +17,9 @@ ScreenWindow::ScreenWindow(std::string_view title, std::string_view background)
     : background_(background), keyboard_(new KeyboardFocus(this)) {
     setWindowTitle(toQString(title));
     setMouseTracking(true);
+    // paintEvent() sets every pixel: Qt's own fill of the window beforehand would be wasted on
+    // the whole window's pixels at each opening.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(312, 213);
     zoomed::follow(this);
 }
@@ -43,10 +47,15 @@ void ScreenWindow::setReadingOrder(std::span<const ControlRecord> records, const
 
 bool ScreenWindow::focusNextPrevChild(bool next) { return keyboard_->move(next); }
 
-void ScreenWindow::paintEvent(QPaintEvent*) {
+void ScreenWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
-    Backdrop::of(background_, Zoom::program().map(Zoom::kLayout), devicePixelRatioF()).paint(p);
+    const Backdrop backdrop = Backdrop::of(background_, Zoom::program().map(Zoom::kLayout), devicePixelRatioF());
+    // The window's colour only where the backdrop leaves the pixels unset.
+    for (const QRect& beyond : QRegion(rect()).subtracted(backdrop.coveredArea()))
+        p.fillRect(beyond, palette().color(QPalette::Window));
+    // A pixel more all round: at a fractional ratio the painter's clip reaches into the logical
+    // pixels next to the area painted.
+    backdrop.paint(p, e->rect().adjusted(-1, -1, 1, 1));
 }
 
 void ScreenWindow::mouseMoveEvent(QMouseEvent* e) {

@@ -58,10 +58,15 @@ int Backdrop::cachedCount() { return int(Cache::size()); }
 
 void Backdrop::clearCache() { Cache::clear(); }
 
-void Backdrop::paint(QPainter& painter) const {
-    painter.fillRect(QRect(QPoint(0, 0), size_), ground_);
+void Backdrop::paint(QPainter& painter, const QRect& area) const {
+    const QRect whole(QPoint(0, 0), size_);
+    const QRect wanted = area.isNull() ? whole : area & whole;
+    painter.fillRect(wanted, ground_);
+    // A tile outside the area would only be clipped away, at the cost of setting it up.
+    const QRectF wantedF(wanted);
     for (const Tile& tile : tiles_)
-        painter.drawImage(tile.at, stack_, tile.inStack);
+        if (tile.at.intersects(wantedF))
+            painter.drawImage(tile.at, stack_, tile.inStack);
 }
 
 } // namespace brassolie

@@ -26,8 +26,12 @@ public:
     // Lets go of every rendering, once the size they were made for is no longer shown.
     static void clearCache();
 
-    void paint(QPainter& painter) const;
+    // Paints the part of the backdrop within `area` (logical; the whole of it by default).
+    void paint(QPainter& painter, const QRect& area = QRect()) const;
     QColor ground() const { return ground_; }
+    // The logical area whose every pixel paint() sets: all of it on an opaque ground, none of
+    // it otherwise (the ground is then blended over what lies beneath).
+    QRect coveredArea() const { return ground_.alpha() == 255 ? QRect(QPoint(0, 0), size_) : QRect(); }
     qsizetype tileCount() const { return tiles_.size(); }
 
 private:
