@@ -7,6 +7,8 @@
 #include "zoomedgeometry.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -21,6 +23,10 @@ ScreenWindow::ScreenWindow(std::string_view title, std::string_view background)
     // the whole window's pixels at each opening.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(312, 213);
+    // The screen the window will open on, said now: until the window system has a window for
+    // it, Qt would look the screen up again for every control built and every font set.
+    if (QScreen* opensOn = QGuiApplication::screenAt(geometry().center()))
+        setScreen(opensOn);
     zoomed::follow(this);
 }
 
