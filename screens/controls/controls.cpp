@@ -111,6 +111,11 @@ bool TextLabel::event(QEvent* e) {
     return QLabel::event(e);
 }
 
+// The same machinery again, which a label builds when it gets the focus: the first label a
+// screen focuses would pay for it at every opening.
+void TextLabel::focusInEvent(QFocusEvent* e) { QFrame::focusInEvent(e); }
+void TextLabel::focusOutEvent(QFocusEvent* e) { QFrame::focusOutEvent(e); }
+
 void TextLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), back_);
