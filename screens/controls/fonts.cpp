@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include "applicationcache.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -14,9 +15,18 @@
 
 namespace brassolie {
 
+namespace {
+using FontCache = ApplicationCache<int, QFont>;
+} // namespace
+
 int pixelSizeFor(double points) { return int(std::lround(points * 96.0 / 72.0)); }
 
 QFont uiFont(const FontStyle& record) {
+    // A screen asks for the same few styles some hundred times as it opens: each is made once,
+    // and a copy shares it.
+    const int key = pixelSizeFor(record.points) * 4 + (record.bold ? 2 : 0) + (record.italic ? 1 : 0);
+    if (auto made = FontCache::find(key))
+        return *made;
     // A narrow sans-serif close to the small bitmap fonts the layout was drawn for: the captions
     // must fit labels as narrow as 65 px. Installed with the program's dependencies.
     QFont font(QStringLiteral("Liberation Sans Narrow"));
@@ -24,6 +34,7 @@ QFont uiFont(const FontStyle& record) {
     font.setPixelSize(pixelSizeFor(record.points));
     font.setBold(record.bold);
     font.setItalic(record.italic);
+    FontCache::insert(key, font);
     return font;
 }
 
