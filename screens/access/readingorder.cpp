@@ -1,8 +1,5 @@
 #include "readingorder.h"
 
-#include "controls.h"
-
-#include <QHash>
 #include <QWidget>
 
 #include <algorithm>
@@ -44,14 +41,11 @@ std::vector<QWidget*> readingOrder(std::vector<ReadingPlace> places) {
     return order;
 }
 
-std::vector<ReadingPlace> readingPlaces(std::span<const ControlRecord> records, const QWidget* window,
+std::vector<ReadingPlace> readingPlaces(std::span<const ControlRecord> records, const ControlNamed& named,
                                         const ReadingGroup& group) {
-    QHash<QString, QWidget*> byName;
-    for (QWidget* w : window->findChildren<QWidget*>())
-        byName.insert(w->objectName(), w);
     std::vector<ReadingPlace> places;
     for (const ControlRecord& record : records) {
-        QWidget* control = byName.value(toQString(record.name));
+        QWidget* control = named(record.name);
         if (!control || !(control->focusPolicy() & Qt::TabFocus))
             continue;
         QRect rect(record.x, record.y, record.w, record.h);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -24,9 +25,11 @@ struct ReadingPlace {
 std::vector<QWidget*> readingOrder(std::vector<ReadingPlace> places);
 
 // The places of the window's controls built from these records that take the focus: each
-// record's rectangle moved by its containers', in the group the window reads it in.
+// record's rectangle moved by its containers', in the group the window reads it in. `named`
+// gives the control built from a record.
 using ReadingGroup = std::function<int(const ControlRecord&)>;
-std::vector<ReadingPlace> readingPlaces(std::span<const ControlRecord> records, const QWidget* window,
+using ControlNamed = std::function<QWidget*(std::string_view)>;
+std::vector<ReadingPlace> readingPlaces(std::span<const ControlRecord> records, const ControlNamed& named,
                                         const ReadingGroup& group);
 
 } // namespace brassolie

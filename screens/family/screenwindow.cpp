@@ -46,9 +46,12 @@ void ScreenWindow::restBehind(QWidget* cover) {
     restingPixels_->restBehind(cover);
 }
 
+QWidget* ScreenWindow::control(std::string_view name) const { return findChild<QWidget*>(toQString(name)); }
+
 void ScreenWindow::setReadingOrder(std::span<const ControlRecord> records, const ReadingGroup& group) {
     const ReadingGroup buttonsLast = [](const ControlRecord& r) { return r.kind == ControlKind::Button ? 1 : 0; };
-    keyboard_->setOrder(readingOrder(readingPlaces(records, this, group ? group : buttonsLast)));
+    const auto named = [this](std::string_view name) { return control(name); };
+    keyboard_->setOrder(readingOrder(readingPlaces(records, named, group ? group : buttonsLast)));
 }
 
 bool ScreenWindow::focusNextPrevChild(bool next) { return keyboard_->move(next); }

@@ -27,6 +27,8 @@ public:
     // Tab visits the controls built from these records that take the focus, in reading order
     // (see readingOrder); the buttons come last unless the window groups them otherwise.
     void setReadingOrder(std::span<const ControlRecord> records, const ReadingGroup& group = {});
+    // The control built from the record of that name (nullptr if none).
+    virtual QWidget* control(std::string_view name) const;
     KeyboardFocus& keyboardFocus() const { return *keyboard_; }
     // Another screen is shown above this one: once it is painted, this one gives back its
     // pixels until it may be seen again (see RestingPixels).
