@@ -78,7 +78,10 @@ double contrast(QColor a, QColor b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QImage shot(QWidget* window) { return window->grab(QRect(0, 0, 800, 609)).toImage().convertToFormat(QImage::Format_RGB32); }
+// The window's own pixels only: a grab reaching past the window leaves the rest unset.
+QImage shot(QWidget* window) {
+    return window->grab(QRect(0, 0, 800, 609) & window->rect()).toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 } // namespace
 
