@@ -6,6 +6,7 @@
 #include "zoom.h"
 #include "zoomedgeometry.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -33,6 +34,11 @@ ScreenWindow::ScreenWindow(std::string_view title, std::string_view background)
 void ScreenWindow::retire() {
     retired_ = true;
     hide();
+    // Its pixels go now, not with the window once the event loop comes back to it: the screen
+    // that takes its place then finds their memory free for its own, instead of leaving a hole
+    // in the heap as large as a screen.
+    if (QBackingStore* store = backingStore())
+        store->resize(QSize(1, 1));
     deleteLater();
 }
 
