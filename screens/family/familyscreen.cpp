@@ -65,12 +65,8 @@ FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, Sibling
     requireConsistentLayout(famille);
     const ScreenLayout& layout = familyLayout(famille);
     setObjectName(toQString(layout.name));
-    controls_.reserve(layout.controls.size());
     for (const ControlRecord& record : layout.controls) {
-        QWidget* container = record.container.empty() ? this : control(record.container);
-        Q_ASSERT(container); // checked with the layout above
-        QWidget* w = buildControl(record, container);
-        controls_.emplace(record.name, w);
+        QWidget* w = build(record);
         if (record.kind == ControlKind::Button)
             (record.hoverGroup == kBackgroundGroup ? screenHover_ : panelHover_).add(static_cast<ColourButton*>(w));
     }
@@ -87,11 +83,6 @@ FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, Sibling
 }
 
 FamilyScreen::~FamilyScreen() = default;
-
-QWidget* FamilyScreen::control(std::string_view name) const {
-    const auto found = controls_.find(name);
-    return found == controls_.end() ? nullptr : found->second;
-}
 
 SiblingsWindow* FamilyScreen::siblingsWindow() const { return static_cast<SiblingsWindow*>(siblingsWindow_.shown()); }
 

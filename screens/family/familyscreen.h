@@ -17,8 +17,6 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
-#include <unordered_map>
 
 namespace brassolie {
 
@@ -37,8 +35,6 @@ public:
     const Compteurs& compteurs() const { return compteurs_; }
     // The child being made: what each parent gave and what has been decided so far.
     const Enfant& enfant() const { return enfant_; }
-    // The control of that name; every name of the layout table exists for the screen's life.
-    QWidget* control(std::string_view name) const override;
     // The couple's siblings window while it is open, else nullptr.
     SiblingsWindow* siblingsWindow() const;
     // The gametes-and-grid window while it is open, else nullptr.
@@ -99,8 +95,6 @@ private:
     Navigator& navigator_;
     const Famille* famille_;
     Compteurs compteurs_;
-    // By the layout records' names, which the layout tables keep for the program's life.
-    std::unordered_map<std::string_view, QWidget*> controls_;
     Enfant enfant_;
     HoverGroup screenHover_;
     HoverGroup panelHover_;

@@ -52,7 +52,18 @@ void ScreenWindow::restBehind(QWidget* cover) {
     restingPixels_->restBehind(cover);
 }
 
-QWidget* ScreenWindow::control(std::string_view name) const { return findChild<QWidget*>(toQString(name)); }
+QWidget* ScreenWindow::build(const ControlRecord& record) {
+    QWidget* container = record.container.empty() ? this : control(record.container);
+    Q_ASSERT(container); // a container is listed before its controls
+    QWidget* w = buildControl(record, container);
+    controls_.emplace(record.name, w);
+    return w;
+}
+
+QWidget* ScreenWindow::control(std::string_view name) const {
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
 
 void ScreenWindow::setReadingOrder(std::span<const ControlRecord> records, const ReadingGroup& group) {
     const ReadingGroup buttonsLast = [](const ControlRecord& r) { return r.kind == ControlKind::Button ? 1 : 0; };

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <string_view>
+#include <unordered_map>
 
 namespace brassolie {
 
@@ -28,7 +29,7 @@ public:
     // (see readingOrder); the buttons come last unless the window groups them otherwise.
     void setReadingOrder(std::span<const ControlRecord> records, const ReadingGroup& group = {});
     // The control built from the record of that name (nullptr if none).
-    virtual QWidget* control(std::string_view name) const;
+    QWidget* control(std::string_view name) const;
     KeyboardFocus& keyboardFocus() const { return *keyboard_; }
     // Another screen is shown above this one: once it is painted, this one gives back its
     // pixels until it may be seen again (see RestingPixels).
@@ -40,6 +41,9 @@ signals:
     void backgroundMoved();
     void closeRequested();
 protected:
+    // Builds the control a record describes inside its container (the window, or a control
+    // built before it) and keeps it under the record's name, which lives as long as the program.
+    QWidget* build(const ControlRecord& record);
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -49,6 +53,7 @@ private:
     bool retired_ = false;
     KeyboardFocus* keyboard_;
     RestingPixels* restingPixels_ = nullptr;
+    std::unordered_map<std::string_view, QWidget*> controls_;
 };
 
 } // namespace brassolie

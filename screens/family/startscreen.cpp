@@ -34,11 +34,11 @@ StartScreen::StartScreen(Navigator& navigator)
     : ScreenWindow("La brassolie de l'hérédité:", "fond-accueil") {
     setObjectName(QStringLiteral("FrmBrassolie"));
     for (const ControlRecord& record : kButtons)
-        hover_.add(static_cast<ColourButton*>(buildControl(record, this)));
+        hover_.add(static_cast<ColourButton*>(build(record)));
     setReadingOrder(kButtons);
-    auto* fam1 = findChild<ColourButton*>(QStringLiteral("CmdFam1"));
-    auto* fam2 = findChild<ColourButton*>(QStringLiteral("CmdFam2"));
-    auto* fin = findChild<ColourButton*>(QStringLiteral("CmdFin"));
+    auto* fam1 = static_cast<ColourButton*>(control("CmdFam1"));
+    auto* fam2 = static_cast<ColourButton*>(control("CmdFam2"));
+    auto* fin = static_cast<ColourButton*>(control("CmdFin"));
     // The stop sign alone would leave a screen reader with nothing to say.
     fin->setAccessibleName(QStringLiteral("fin du programme"));
     fam1->setFocus();
