@@ -32,7 +32,7 @@ packages=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6
 echo "Building the benchmarks (Release) in $build" >&2
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRASSOLIE_BENCH=ON >/dev/null
 cmake --build "$build" -j"${BRASSOLIE_JOBS:-2}" \
-    --target bench_launch bench_floor bench_start bench_session bench_screens bench_siblings bench_gametes bench_defis >/dev/null
+    --target bench_launch bench_floor bench_lessonfloor bench_start bench_session bench_screens bench_siblings bench_gametes bench_defis >/dev/null
 bin=$build/bench
 
 tmp=$(mktemp -d)
@@ -65,6 +65,9 @@ for first in 1 2; do
     QT_QPA_PLATFORM=$qpa "$bin/bench_launch" "$session_runs" 1 "session$first=$bin/bench_session" -- "$first" \
         2>>"$tmp/launch.log" >>"$raw"
 done
+echo "The lesson's floor: $session_runs runs ($platform)" >&2
+QT_QPA_PLATFORM=$qpa "$bin/bench_launch" "$session_runs" 1 "lessonfloor=$bin/bench_lessonfloor" \
+    2>>"$tmp/launch.log" >>"$raw"
 echo "Siblings window: $session_runs runs of $samples samples (offscreen)" >&2
 for run in $(seq "$session_runs"); do
     QT_QPA_PLATFORM=offscreen "$bin/bench_siblings" "$samples" 2>>"$tmp/siblings.log" |
@@ -124,6 +127,7 @@ start_m=$(med start start_to_paint_ms); floor_m=$(med floor start_to_paint_ms)
 start_r=$(ratio "$start_m" "$floor_m")
 hwm_start=$(med start hwm_kb); hwm_floor=$(med floor hwm_kb)
 hwm_session=$(awk -v a="$(med session1 hwm_kb)" -v b="$(med session2 hwm_kb)" 'BEGIN { print (a > b) ? a : b }')
+hwm_lessonfloor=$(med lessonfloor hwm_kb)
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 delta_mb() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f", (a - b) / 1024 }'; }
 
@@ -181,6 +185,7 @@ for f in 1 2; do
 done
 echo "| Peak resident memory (VmHWM), start screen painted | $(cell start hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 10 MB | $(delta_mb "$hwm_start" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_start%.*} - ${hwm_floor%.*} ))" 10240)") |"
 echo "| Peak resident memory (VmHWM), a whole lesson at 100 % (both families, four children, recap, sheet printed to PDF, siblings window with 100 children, help), family 1 first; family 2 first | $(cell session1 hwm_kb 1024 1 MB); $(cell session2 hwm_kb 1024 1 MB) | $(cell floor hwm_kb 1024 1 MB) | ≤ floor + 8 MB | $(delta_mb "$hwm_session" "$hwm_floor") MB: $(verdict "$(le "$(( ${hwm_session%.*} - ${hwm_floor%.*} ))" 8192)") |"
+echo "| … the lesson's floor: the bare window, one page printed to PDF through QPrinter, then a second window of the siblings window's size (880 x 560); what it asks of any Qt program | $(cell lessonfloor hwm_kb 1024 1 MB) (window $(mb "$(med lessonfloor window_hwm_kb)"), printed $(mb "$(med lessonfloor printed_hwm_kb)")) | $(cell floor hwm_kb 1024 1 MB) | — | $(delta_mb "$hwm_lessonfloor" "$hwm_floor") MB over the floor; the lesson $(delta_mb "$hwm_session" "$hwm_lessonfloor") MB over it |"
 echo "| … and what the lesson's last step, 125 % and back, adds to that peak (zoomed pictures cost their size), family 1 first; family 2 first | $(cell session1 zoom_extra_kb 1024 1 MB); $(cell session2 zoom_extra_kb 1024 1 MB) | — | reported beside | — |"
 echo
 echo "Reproduce: \`bench/run.sh$([ "$xvfb" = 1 ] && echo " --xvfb") --runs $runs --samples $samples\`"
