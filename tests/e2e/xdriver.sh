@@ -1,5 +1,5 @@
 # Shared helpers for driving the real program on an X display with real mouse events.
-# Sourced by the end-to-end scripts; needs DISPLAY, xdotool, xwininfo and ImageMagick's import.
+# Sourced by the end-to-end scripts; needs DISPLAY, xdotool, xprop, xwininfo and ImageMagick's import.
 # Nothing waits a fixed time: every wait polls until what it waits for is there, up to a
 # deadline of BRASSOLIE_E2E_TIMEOUT seconds (default 60, for a sanitizer build on a busy machine).
 # A run keeps its files in a folder of its own, removed at the end; when a run fails, what the
@@ -40,6 +40,9 @@ require_display() {
         echo "SKIP: no X display (the test command starts Xvfb and openbox)"
         exit 77
     fi
+    # A display named but gone would leave each wait to its deadline, and the accessibility
+    # bus waiting on it until the test's own time limit.
+    timeout 10 xprop -root >/dev/null 2>&1 || fail "the X display $DISPLAY does not answer"
 }
 
 program_running() {
