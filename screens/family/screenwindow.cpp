@@ -42,8 +42,10 @@ void ScreenWindow::retire() {
     deleteLater();
 }
 
-void ScreenWindow::prepareBackground() const {
-    Backdrop::of(background_, Zoom::program().map(Zoom::kLayout), devicePixelRatioF());
+void ScreenWindow::prepareBackground() const { backdrop(); }
+
+Backdrop ScreenWindow::backdrop() const {
+    return Backdrop::of(background_, Zoom::program().map(Zoom::kLayout), devicePixelRatioF());
 }
 
 void ScreenWindow::restBehind(QWidget* cover) {
@@ -75,13 +77,13 @@ bool ScreenWindow::focusNextPrevChild(bool next) { return keyboard_->move(next);
 
 void ScreenWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const Backdrop backdrop = Backdrop::of(background_, Zoom::program().map(Zoom::kLayout), devicePixelRatioF());
+    const Backdrop shown = backdrop();
     // The window's colour only where the backdrop leaves the pixels unset.
-    for (const QRect& beyond : QRegion(rect()).subtracted(backdrop.coveredArea()))
+    for (const QRect& beyond : QRegion(rect()).subtracted(shown.coveredArea()))
         p.fillRect(beyond, palette().color(QPalette::Window));
     // A pixel more all round: at a fractional ratio the painter's clip reaches into the logical
     // pixels next to the area painted.
-    backdrop.paint(p, e->rect().adjusted(-1, -1, 1, 1));
+    shown.paint(p, e->rect().adjusted(-1, -1, 1, 1));
 }
 
 void ScreenWindow::mouseMoveEvent(QMouseEvent* e) {

@@ -10,6 +10,7 @@
 
 namespace brassolie {
 
+class Backdrop;
 class RestingPixels;
 
 // A top-level screen: its background picture at the top-left corner, at the program's zoom like
@@ -49,6 +50,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 private:
+    // The background at the program's zoom and the window's pixel ratio, rendered once.
+    Backdrop backdrop() const;
     std::string_view background_;
     bool retired_ = false;
     KeyboardFocus* keyboard_;
