@@ -7,7 +7,10 @@
 
 namespace brassolie {
 
-ScreenRegistry::ScreenRegistry(std::uint32_t graine) : graine_(graine) {}
+ScreenRegistry::ScreenRegistry(std::uint32_t graine) : graine_(graine) {
+    for (int numero : kFamilles)
+        couples_[rangDeLaFamille(numero)] = std::make_unique<CoupleState>(familleNumero(numero), graine_);
+}
 
 std::uint32_t ScreenRegistry::graineAuHasard() {
     // The seeds a teacher can type: 0 to 2147483647.
@@ -24,9 +27,9 @@ ScreenWindow* ScreenRegistry::create(ScreenId id) {
     case ScreenId::Accueil:
         return new StartScreen(*this);
     case ScreenId::Famille1:
-        return new FamilyScreen(*this, familleNumero(1), siblings(1), gametesMemory(1), defis(1));
+        return new FamilyScreen(*this, couple(1));
     case ScreenId::Famille2:
-        return new FamilyScreen(*this, familleNumero(2), siblings(2), gametesMemory(2), defis(2));
+        return new FamilyScreen(*this, couple(2));
     }
     return nullptr;
 }
@@ -79,12 +82,8 @@ void ScreenRegistry::endProgram() {
             screen = nullptr;
         }
     }
-    for (auto& store : siblings_)
-        store->forget();
-    for (auto& memory : gametesWindows_)
-        memory.forget();
-    for (auto& defis : defis_)
-        defis.forget();
+    for (auto& couple : couples_)
+        couple->forget();
     emit finished();
 }
 
@@ -92,11 +91,8 @@ void ScreenRegistry::endProgram() {
 // windows; reopening its screen for another child keeps them.
 void ScreenRegistry::forgetCouple(ScreenId id) {
     for (int numero : kFamilles)
-        if (familyScreen(familleNumero(numero)) == id) {
-            siblings(numero).forget();
-            gametesMemory(numero).forget();
-            defis(numero).forget();
-        }
+        if (familyScreen(familleNumero(numero)) == id)
+            couple(numero).forget();
 }
 
 int ScreenRegistry::openCount() const {

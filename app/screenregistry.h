@@ -3,9 +3,7 @@
 
 #include "screenwindow.h"
 #include "navigator.h"
-#include "companionmemory.h"
-#include "defisstore.h"
-#include "siblingsstore.h"
+#include "couplestate.h"
 
 #include <QObject>
 #include <QPointer>
@@ -33,12 +31,9 @@ public:
     // The open window of a screen, or nullptr when the screen is closed.
     ScreenWindow* window(ScreenId id) const { return screens_[index(id)]; }
     int openCount() const;
-    // The siblings of family 1 or 2: they belong to the couple, not to its screen.
-    SiblingsStore& siblings(int numero) const { return *siblings_[rangDeLaFamille(numero)]; }
-    // Whether the gametes window of family 1 or 2 was left open, and where.
-    CompanionMemory& gametesMemory(int numero) { return gametesWindows_[rangDeLaFamille(numero)]; }
-    // The défis of family 1 or 2 and their score, kept for the couple.
-    DefisStore& defis(int numero) { return defis_[rangDeLaFamille(numero)]; }
+    // What the program keeps for the couple of family 1 or 2, whatever screen is open.
+    CoupleState& couple(int numero) const { return *couples_[rangDeLaFamille(numero)]; }
+    SiblingsStore& siblings(int numero) const { return couple(numero).siblings(); }
     std::uint32_t graine() const { return graine_; }
 
     // A fresh seed for a run given none.
@@ -55,11 +50,7 @@ private:
 
     // Declared first: the screens that use them go before them.
     std::uint32_t graine_;
-    std::array<std::unique_ptr<SiblingsStore>, 2> siblings_{
-        std::make_unique<SiblingsStore>(familleNumero(1), graine_),
-        std::make_unique<SiblingsStore>(familleNumero(2), graine_)};
-    std::array<CompanionMemory, 2> gametesWindows_{};
-    std::array<DefisStore, 2> defis_{DefisStore(familleNumero(1), graine_), DefisStore(familleNumero(2), graine_)};
+    std::array<std::unique_ptr<CoupleState>, kFamilles.size()> couples_;
     std::array<QPointer<ScreenWindow>, 3> screens_{};
 };
 

@@ -1,7 +1,6 @@
 #include "defiswindow.h"
 
 #include "captionbutton.h"
-#include "companionplace.h"
 #include "fonts.h"
 #include "screenground.h"
 #include "targetportrait.h"
@@ -38,8 +37,8 @@ QString markLine(const Marque& marque) {
 
 } // namespace
 
-DefisWindow::DefisWindow(DefisStore& store, const QWidget* familyScreen)
-    : QWidget(nullptr, Qt::Window), store_(store) {
+DefisWindow::DefisWindow(DefisStore& store, QWidget* familyScreen)
+    : QWidget(familyScreen, Qt::Tool), store_(store) {
     const Famille& famille = store.famille();
     setObjectName(QStringLiteral("FrmDefis%1").arg(famille.numero));
     setWindowTitle(QStringLiteral("Défis — Famille %1").arg(famille.numero));
@@ -130,8 +129,12 @@ DefisWindow::DefisWindow(DefisStore& store, const QWidget* familyScreen)
     connect(levels_, &QButtonGroup::idClicked, this, &DefisWindow::chosen);
     showDefi();
 
+    // The couple's défis judge each child made on the screen; the window only shows them.
+    connect(&store, &DefisStore::changed, this, [this] {
+        showMarks();
+        showVerdict();
+    });
     zoomed::follow(this);
-    placeAtRight(*this, *familyScreen, QSize(640, 420), 2);
 }
 
 QRadioButton* DefisWindow::radio(const char* name, const QString& caption, const QString& tooltip,
@@ -159,15 +162,6 @@ void DefisWindow::chosen() {
 void DefisWindow::next() {
     store_.serie().suivant();
     showDefi();
-}
-
-void DefisWindow::setEnfant(const Enfant& enfant) {
-    SerieDeDefis& serie = store_.serie();
-    if (serie.defi().sorte != SorteDeDefi::Fabriquer)
-        return;
-    serie.suivre(enfant);
-    showMarks();
-    showVerdict();
 }
 
 void DefisWindow::answer(std::size_t choice) {

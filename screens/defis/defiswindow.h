@@ -24,10 +24,12 @@ class TargetPortrait;
 class DefisWindow : public QWidget {
     Q_OBJECT
 public:
-    DefisWindow(DefisStore& store, const QWidget* familyScreen);
-
-    // The child on the family screen, each time the pupil gives an allele or starts a new child.
-    void setEnfant(const Enfant& enfant);
+    // A tool window of its family screen: it stays above the screen while the pupil makes the
+    // child there, and goes with it.
+    DefisWindow(DefisStore& store, QWidget* familyScreen);
+    // Its size at 100 % and its rank among the family screen's windows, for the placement rule.
+    static constexpr QSize kLogicalSize{640, 420};
+    static constexpr int kRank = 2;
     // What the pupil sees of the défi, for tests and benchmarks.
     const SerieDeDefis& serie() const { return store_.serie(); }
 

@@ -43,25 +43,30 @@ void requireConsistentLayout(const Famille& famille) {
 
 } // namespace
 
-FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, SiblingsStore& siblings,
-                           CompanionMemory& gametesMemory, DefisStore& defis)
-    : ScreenWindow(famille.titre, familyLayout(famille).background), navigator_(navigator), famille_(&famille),
-      compteurs_(famille), siblings_(siblings),
-      siblingsWindow_(siblings.window(), [this] { return new SiblingsWindow(siblings_, this); }),
-      gametes_(gametesMemory, [this] {
-          auto* window = new GametesWindow(*famille_);
-          placeAtRight(*window, *this, QSize(800, 560), 1);
-          window->setEnfant(enfant_);
-          return window;
-      }),
-      defis_(defis.window(), [this, &defis] {
-          auto* window = new DefisWindow(defis, this);
-          // A child finished before the défi was shown is no answer to it.
-          if (!enfant_.complet())
-              window->setEnfant(enfant_);
-          connect(window, &DefisWindow::gridAsked, this, &FamilyScreen::showGrid);
-          return window;
-      }) {
+FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple)
+    : ScreenWindow(couple.famille().titre, familyLayout(couple.famille()).background), navigator_(navigator),
+      couple_(couple), famille_(&couple.famille()),
+      siblingsWindow_(
+          couple.window(CoupleWindow::Siblings), [this] { return new SiblingsWindow(couple_.siblings()); },
+          [this](QWidget& w, QSize logical, int rank) { placeCompanion(w, logical, rank); }),
+      gametes_(
+          couple.window(CoupleWindow::Gametes),
+          [this] {
+              auto* window = new GametesWindow(*famille_);
+              window->setEnfant(enfant());
+              return window;
+          },
+          [this](QWidget& w, QSize logical, int rank) { placeCompanion(w, logical, rank); }),
+      defis_(
+          couple.window(CoupleWindow::Defis),
+          [this] {
+              auto* window = new DefisWindow(couple_.defis(), this);
+              connect(window, &DefisWindow::gridAsked, this, &FamilyScreen::showGrid);
+              return window;
+          },
+          [this](QWidget& w, QSize logical, int rank) { placeCompanion(w, logical, rank); }) {
+    const Famille& famille = *famille_;
+    couple_.commencerUnEnfant();
     requireConsistentLayout(famille);
     const ScreenLayout& layout = familyLayout(famille);
     setObjectName(toQString(layout.name));
@@ -84,11 +89,11 @@ FamilyScreen::FamilyScreen(Navigator& navigator, const Famille& famille, Sibling
 
 FamilyScreen::~FamilyScreen() = default;
 
-SiblingsWindow* FamilyScreen::siblingsWindow() const { return static_cast<SiblingsWindow*>(siblingsWindow_.shown()); }
+SiblingsWindow* FamilyScreen::siblingsWindow() const { return siblingsWindow_.shown(); }
 
-GametesWindow* FamilyScreen::gametesWindow() const { return static_cast<GametesWindow*>(gametes_.shown()); }
+GametesWindow* FamilyScreen::gametesWindow() const { return gametes_.shown(); }
 
-DefisWindow* FamilyScreen::defisWindow() const { return static_cast<DefisWindow*>(defis_.shown()); }
+DefisWindow* FamilyScreen::defisWindow() const { return defis_.shown(); }
 
 // Runs the action on a click of the named control, unless the screen has been closed meanwhile.
 template <typename Action>
@@ -228,9 +233,7 @@ void FamilyScreen::openPair(Parent p, Caractere c) {
 }
 
 void FamilyScreen::choose(Parent p, Caractere c, const AlleleSurBarre& choice) {
-    compteurs_.lever(compteurTotal(c), choice.compteur);
-    enfant_.alleles[static_cast<std::size_t>(c)][static_cast<std::size_t>(p)] = choice.allele;
-    enfant_.aDroite[static_cast<std::size_t>(c)][static_cast<std::size_t>(p)] = &choice == &famille_->genotype(p, c).droite;
+    const std::optional<PhenotypeId> look = couple_.donner(p, c, choice);
 
     // Take the pair off the screen and shut this parent's way back to it for good.
     setPairShown(p, c, false);
@@ -240,35 +243,28 @@ void FamilyScreen::choose(Parent p, Caractere c, const AlleleSurBarre& choice) {
         const Cell cell = childCell(c, p);
         zoomed::move(control(token), QPoint(cell.x, cell.y));
     }
-    resolve(c);
-    if (auto* window = static_cast<GametesWindow*>(gametes_.made()))
-        window->setEnfant(enfant_);
-    if (auto* window = static_cast<DefisWindow*>(defis_.made()))
-        window->setEnfant(enfant_);
-    // The child is whole once both parents have given every allele: it joins its siblings.
-    if (tousDonnes(enfant_))
-        siblings_.addByHand(enfant_);
+    if (look)
+        resolve(c, *look);
+    if (GametesWindow* window = gametes_.made())
+        window->setEnfant(enfant());
 }
 
-// The model decides the look from the two alleles given; the sex comes first, which opens the rest.
-void FamilyScreen::resolve(Caractere c) {
-    const std::optional<PhenotypeId> look = phenotypeDeLEnfant(*famille_, enfant_, c);
-    if (!look)
-        return;
+// The model decided the look from the two alleles given; the sex comes first, which opens the rest.
+void FamilyScreen::resolve(Caractere c, PhenotypeId look) {
     if (c == Caractere::Sexe) {
-        resoudreSexe(*look);
+        resoudreSexe(look);
         return;
     }
-    describeChild(c, *look);
-    if (const auto sexe = enfant_.phenotype(Caractere::Sexe))
-        showOnChild(*look, *sexe == PhenotypeId::Fille);
+    describeChild();
+    if (const auto sexe = enfant().phenotype(Caractere::Sexe))
+        showOnChild(look, *sexe == PhenotypeId::Fille);
 }
 
 void FamilyScreen::resoudreSexe(PhenotypeId sexe) {
     setShown(famille_->genotype(Parent::Mere, Caractere::Sexe).acces, false);
     setShown(famille_->genotype(Parent::Pere, Caractere::Sexe).acces, false);
     setShown(sexe == PhenotypeId::Fille ? kFaceFille : kFaceGarcon, true);
-    describeChild(Caractere::Sexe, sexe);
+    describeChild();
     // Open the parents' characters: the mother's ways, then the father's.
     for (Parent p : kParents) {
         for (Caractere c : kCaracteres) {
@@ -299,12 +295,11 @@ void FamilyScreen::showOnChild(PhenotypeId phenotype, bool fille) {
 }
 
 // A screen reader's view of the portrait, from the model, following each decision.
-void FamilyScreen::describeChild(Caractere c, PhenotypeId phenotype) {
-    enfant_.phenotypes[static_cast<std::size_t>(c)] = phenotype;
+void FamilyScreen::describeChild() {
     QStringList parts;
-    for (const std::string& part : descriptionEnfant(enfant_))
+    for (const std::string& part : descriptionEnfant(enfant()))
         parts << QString::fromStdString(part);
-    QWidget* face = control(enfant_.fille() ? kFaceFille : kFaceGarcon);
+    QWidget* face = control(enfant().fille() ? kFaceFille : kFaceGarcon);
     face->setAccessibleName(parts.first());
     face->setAccessibleDescription(parts.join(QStringLiteral(", ")));
 }
@@ -335,7 +330,6 @@ void FamilyScreen::closeRecap() {
 }
 
 void FamilyScreen::anotherChild() {
-    compteurs_.remettreAZero();
     setShown(kFaceFille, false);
     setShown(kFaceGarcon, false);
     navigator_.show(ScreenId::Accueil);
@@ -353,10 +347,14 @@ void FamilyScreen::showDefis() { defis_.open(); }
 // « voir l'échiquier » in the défis window: the gametes window, on the grid of the question.
 void FamilyScreen::showGrid(Caractere premier, std::optional<Caractere> second) {
     gametes_.open();
-    if (auto* window = static_cast<GametesWindow*>(gametes_.made())) {
+    if (GametesWindow* window = gametes_.made()) {
         window->showTab(GametesWindow::Tab::Grid);
-        window->grid()->show(premier, second);
+        window->grid()->show(premier, second); // MERGE: showGrid
     }
+}
+
+void FamilyScreen::placeCompanion(QWidget& window, QSize logical, int rank) const {
+    placeAtRight(window, *this, logical, rank); // MERGE: the placement rule
 }
 
 // The registry raises a screen it shows: the windows it brought back go above it again.
@@ -396,12 +394,11 @@ void FamilyScreen::hideEvent(QHideEvent* e) {
     }
 }
 
-void FamilyScreen::printSheet() { SheetPrinting::print(this, ChildSheet(*famille_, enfant_, QDate::currentDate())); }
+void FamilyScreen::printSheet() { SheetPrinting::print(this, ChildSheet(*famille_, enfant(), QDate::currentDate())); }
 
 void FamilyScreen::changeParents() {
     navigator_.show(ScreenId::Accueil);
     navigator_.close(familyScreen(*famille_));
-    compteurs_.remettreAZero();
 }
 
 } // namespace brassolie

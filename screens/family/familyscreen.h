@@ -2,16 +2,14 @@
 #pragma once
 
 #include "companionwindow.h"
-#include "compteurs.h"
+#include "couplestate.h"
 #include "enfant.h"
 #include "controls.h"
-#include "defisstore.h"
 #include "familyrules.h"
 #include "screenwindow.h"
 #include "heredite.h"
 #include "hovergroup.h"
 #include "navigator.h"
-#include "siblingsstore.h"
 
 #include <QPointer>
 
@@ -27,14 +25,13 @@ class SiblingsWindow;
 class FamilyScreen : public ScreenWindow {
     Q_OBJECT
 public:
-    FamilyScreen(Navigator& navigator, const Famille& famille, SiblingsStore& siblings,
-                 CompanionMemory& gametesMemory, DefisStore& defis);
+    // A new child of this couple, nothing given yet.
+    FamilyScreen(Navigator& navigator, CoupleState& couple);
     ~FamilyScreen() override;
 
     const Famille& famille() const { return *famille_; }
-    const Compteurs& compteurs() const { return compteurs_; }
     // The child being made: what each parent gave and what has been decided so far.
-    const Enfant& enfant() const { return enfant_; }
+    const Enfant& enfant() const { return couple_.enfant(); }
     // The couple's siblings window while it is open, else nullptr.
     SiblingsWindow* siblingsWindow() const;
     // The gametes-and-grid window while it is open, else nullptr.
@@ -66,10 +63,10 @@ private:
     // The pupil's actions, each run to completion in one click.
     void openPair(Parent p, Caractere c);
     void choose(Parent p, Caractere c, const AlleleSurBarre& choice);
-    void resolve(Caractere c);
+    void resolve(Caractere c, PhenotypeId look);
     void resoudreSexe(PhenotypeId sexe);
     void showOnChild(PhenotypeId phenotype, bool fille);
-    void describeChild(Caractere c, PhenotypeId phenotype);
+    void describeChild();
 
     // The screen commands.
     void openRecap();
@@ -85,7 +82,10 @@ private:
     void showGrid(Caractere premier, std::optional<Caractere> second);
     void printSheet();
     // The windows that belong to this screen, shown and hidden with it.
-    std::array<CompanionWindow*, 3> companions() { return {&siblingsWindow_, &gametes_, &defis_}; }
+    std::array<CompanionWindow*, kNbCompanions> companions() { return {&siblingsWindow_, &gametes_, &defis_}; }
+    // Where a new window opens: beside the screen when it leaves room, else where it hides none
+    // of the controls the pupil needs (the parents, the buttons) and the least of the other windows.
+    void placeCompanion(QWidget& window, QSize logical, int rank) const;
 
     void setShown(std::string_view name, bool shown) const;
     void setPairShown(Parent p, Caractere c, bool shown) const;
@@ -93,15 +93,13 @@ private:
     void setConsignes(std::string_view text) const;
 
     Navigator& navigator_;
+    CoupleState& couple_;
     const Famille* famille_;
-    Compteurs compteurs_;
-    Enfant enfant_;
     HoverGroup screenHover_;
     HoverGroup panelHover_;
-    SiblingsStore& siblings_;
-    CompanionWindow siblingsWindow_;
-    CompanionWindow gametes_;
-    CompanionWindow defis_;
+    Companion<SiblingsWindow> siblingsWindow_;
+    Companion<GametesWindow> gametes_;
+    Companion<DefisWindow> defis_;
 };
 
 } // namespace brassolie

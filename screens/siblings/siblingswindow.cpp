@@ -1,7 +1,6 @@
 #include "siblingswindow.h"
 
 #include "captionbutton.h"
-#include "companionplace.h"
 #include "fonts.h"
 #include "oddschart.h"
 #include "portraitdelegate.h"
@@ -35,7 +34,7 @@ constexpr std::array<ChanceButton, 3> kChanceButtons{{
 
 } // namespace
 
-SiblingsWindow::SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen)
+SiblingsWindow::SiblingsWindow(SiblingsStore& store)
     : QWidget(nullptr, Qt::Window), store_(store) {
     const Famille& famille = store.fratrie().famille();
     setObjectName(QStringLiteral("FrmFratrie%1").arg(famille.numero));
@@ -101,7 +100,6 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen
     // The program's zoom, as on every window: texts, and with them the portraits, bars and
     // buttons, and the window's size, from the start and at each change.
     zoomed::follow(this);
-    placeAtRight(*this, *familyScreen, QSize(880, 560), 0);
 }
 
 // Room for three portraits side by side, at the size of the text.

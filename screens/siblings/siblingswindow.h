@@ -21,8 +21,10 @@ class SiblingsModel;
 class SiblingsWindow : public QWidget {
     Q_OBJECT
 public:
-    // Opens where the pupil left it last, else at the right of the family screen's display.
-    SiblingsWindow(SiblingsStore& store, const QWidget* familyScreen);
+    explicit SiblingsWindow(SiblingsStore& store);
+    // Its size at 100 % and its rank among the family screen's windows, for the placement rule.
+    static constexpr QSize kLogicalSize{880, 560};
+    static constexpr int kRank = 0;
 
     QListView* gallery() const { return gallery_; }
     OddsChart* chart() const { return chart_; }

@@ -5,6 +5,7 @@
 //
 // BRASSOLIE_REOPEN_CYCLES sets the number of cycles of each kind (1000 by default).
 #include "application.h"
+#include "childcounters.h"
 #include "familytest.h"
 #include "reliability.h"
 
@@ -127,7 +128,7 @@ class TestReopenCycles : public QObject {
         clickControl(before, "Command2");
         settle();
         QVERIFY(family() && family() != before);
-        QCOMPARE(family()->compteurs().valeur(Compteur::NbSexe), 0);
+        QCOMPARE(test::countsOf(family()->famille(), family()->enfant()).valeur(Compteur::NbSexe), 0);
         QCOMPARE(screens->openCount(), 2);
     }
     // Back to the start screen, then a family from there: the same one for a period of cycles,

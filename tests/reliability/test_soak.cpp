@@ -434,7 +434,7 @@ private:
     std::optional<QString> checkFamily(FamilyView& v) {
         FamilyScreen* s = v.screen;
         const Famille& fam = familleNumero(v.famille);
-        const Compteurs& k = s->compteurs();
+        const Compteurs k = test::countsOf(s->famille(), s->enfant());
         auto val = [&](Compteur c) { return k.valeur(c); };
         auto name = [](Compteur c) { return toQString(nom(c)); };
 

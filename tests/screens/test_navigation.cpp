@@ -1,5 +1,6 @@
 // Opening, closing and reopening the screens, and the start screen itself.
 #include "application.h"
+#include "childcounters.h"
 #include "controls.h"
 #include "familyscreen.h"
 #include "fonts.h"
@@ -12,6 +13,14 @@
 
 using namespace brassolie;
 using namespace brassolie::test;
+
+namespace {
+// What the pupil gave on a family screen, counted from its child.
+int count(QWidget* screen, Compteur c) {
+    auto* family = static_cast<FamilyScreen*>(screen);
+    return countsOf(family->famille(), family->enfant()).valeur(c);
+}
+} // namespace
 
 class TestNavigation : public QObject {
     Q_OBJECT
@@ -129,7 +138,7 @@ private slots:
         QPointer<QWidget> first = fam(1);
         clickControl(first, "LblSexeMere");
         clickControl(first, "ChrX1");
-        QCOMPARE(static_cast<FamilyScreen*>(first.data())->compteurs().valeur(Compteur::NbSexe), 1);
+        QCOMPARE(count(first.data(), Compteur::NbSexe), 1);
         clickControl(first, "CmdRetour");
         settle();
         QVERIFY(first.isNull());
@@ -138,7 +147,7 @@ private slots:
         clickControl(start(), "CmdFam1");
         settle();
         auto* fresh = static_cast<FamilyScreen*>(fam(1));
-        QCOMPARE(fresh->compteurs().valeur(Compteur::NbSexe), 0);
+        QCOMPARE(count(fresh, Compteur::NbSexe), 0);
         QVERIFY(fresh->findChild<QWidget*>("LblSexeMere")->isVisible());
         QVERIFY(!fresh->findChild<QWidget*>("FrmRecap")->isVisible());
     }
@@ -155,7 +164,7 @@ private slots:
         QVERIFY(start());
         QVERIFY(fam(2));
         QCOMPARE(screens->openCount(), 2);
-        QCOMPARE(static_cast<FamilyScreen*>(fam(2))->compteurs().valeur(Compteur::NbSexe), 0);
+        QCOMPARE(count(fam(2), Compteur::NbSexe), 0);
         QCOMPARE(QApplication::activeWindow(), fam(2));
 
         // From the start screen behind: the same family comes to the front unchanged...
@@ -165,7 +174,7 @@ private slots:
         clickControl(start(), "CmdFam2");
         settle();
         QCOMPARE(fam(2), kept.data());
-        QCOMPARE(static_cast<FamilyScreen*>(fam(2))->compteurs().valeur(Compteur::NbX), 1);
+        QCOMPARE(count(fam(2), Compteur::NbX), 1);
         QVERIFY(!start());
     }
 

@@ -1,6 +1,7 @@
 // A family screen opened through the registry, and the pupil's moves on it.
 #pragma once
 
+#include "childcounters.h"
 #include "controls.h"
 #include "familyrules.h"
 #include "familyscreen.h"
@@ -27,7 +28,7 @@ public:
     ScreenRegistry& screens() { return screens_; }
     FamilyScreen* window() const { return static_cast<FamilyScreen*>(screens_.window(familyId(famille_))); }
     int famille() const { return famille_; }
-    int count(Compteur c) const { return window()->compteurs().valeur(c); }
+    int count(Compteur c) const { return countsOf(window()->famille(), window()->enfant()).valeur(c); }
 
     template <typename T = QWidget>
     T* get(std::string_view name) const {

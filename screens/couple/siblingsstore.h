@@ -1,8 +1,7 @@
-// One couple's siblings, kept by the screen registry rather than by a window: they outlive the
-// family screen's reopening by « fabriquer un autre enfant », and are forgotten with the couple.
+// One couple's siblings, kept with the couple rather than by a window: they outlive the family
+// screen's reopening by « fabriquer un autre enfant », and are forgotten with the couple.
 #pragma once
 
-#include "companionmemory.h"
 #include "fratrie.h"
 
 #include <QObject>
@@ -21,13 +20,10 @@ public:
     // The child finished on the family screen; ignored while an allele is missing.
     void addByHand(const Enfant& enfant);
     void addByChance(int count);
-    // The couple is left: the children go, and their window stays shut next time.
+    // The couple is left: the children go.
     void forget();
     // Fixes the chance draws, for tests and benchmarks.
     void seed(std::uint32_t value) { random_.seed(value); }
-
-    // Whether the pupil left the siblings window open, and where.
-    CompanionMemory& window() { return window_; }
 
 signals:
     void childrenAdded(int first, int last);
@@ -36,7 +32,6 @@ signals:
 private:
     Fratrie fratrie_;
     std::mt19937 random_;
-    CompanionMemory window_;
 };
 
 } // namespace brassolie

@@ -24,7 +24,6 @@ void SiblingsStore::addByChance(int count) {
 
 void SiblingsStore::forget() {
     fratrie_.oublier();
-    window_.forget();
     emit forgotten();
 }
 

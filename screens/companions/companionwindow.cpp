@@ -4,10 +4,11 @@
 
 namespace brassolie {
 
-CompanionWindow::CompanionWindow(CompanionMemory& memory, Factory make) : memory_(memory), make_(std::move(make)) {}
+CompanionWindow::CompanionWindow(CompanionMemory& memory, Factory make, QSize logical, int rank, Placement place)
+    : memory_(memory), make_(std::move(make)), logical_(logical), rank_(rank), place_(std::move(place)) {}
 
-// The window is a top-level window of its own, so that the pupil can bring either in front;
-// it goes with its screen.
+// The window goes with its screen, even when it is a window of its own that the pupil can bring
+// in front of the screen.
 CompanionWindow::~CompanionWindow() { delete window_.data(); }
 
 QWidget* CompanionWindow::shown() const { return window_ && window_->isVisible() ? window_.data() : nullptr; }
@@ -18,6 +19,8 @@ void CompanionWindow::open() {
         window_->installEventFilter(this);
         if (!memory_.place.isEmpty())
             window_->setGeometry(memory_.place);
+        else
+            place_(*window_, logical_, rank_);
     }
     memory_.wanted = true;
     window_->show();

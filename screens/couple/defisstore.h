@@ -1,0 +1,56 @@
+// One couple's défis, kept with the couple rather than by a window: the défis judge every child
+// made on the family screen, their window open or shut; after « fabriquer un autre enfant » the
+// pupil finds the same défi and score; leaving the couple forgets them.
+#pragma once
+
+#include "defis.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <optional>
+
+namespace brassolie {
+
+class DefisStore : public QObject {
+    Q_OBJECT
+public:
+    // `enfant` is the couple's child being made, which outlives the store.
+    DefisStore(const Famille& famille, std::uint32_t graine, const Enfant& enfant)
+        : famille_(famille), graine_(graine), enfant_(enfant) {}
+
+    const Famille& famille() const { return famille_; }
+    // The class's seed, shown in the window so that a teacher can give it to everyone.
+    std::uint32_t graine() const { return graine_; }
+    // The défis since the window first opened; the first call draws the first défi, marked
+    // against the child as it stands.
+    SerieDeDefis& serie() {
+        if (!serie_)
+            serie_.emplace(famille_, graine_); // MERGE: the child as it stands
+        return *serie_;
+    }
+    // The child on the family screen changed.
+    void suivre(const Enfant& enfant) {
+        if (!serie_)
+            return;
+        serie_->suivre(enfant);
+        emit changed();
+    }
+    // The couple is left: the défis and the score go.
+    void forget() {
+        serie_.reset();
+        emit changed();
+    }
+
+signals:
+    // The défi, its marks, its verdict or the score may read differently.
+    void changed();
+
+private:
+    const Famille& famille_;
+    std::uint32_t graine_;
+    const Enfant& enfant_;
+    std::optional<SerieDeDefis> serie_;
+};
+
+} // namespace brassolie
