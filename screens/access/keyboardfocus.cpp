@@ -70,6 +70,9 @@ bool KeyboardFocus::canAct(const QWidget* control) const {
                 reachable -= rectIn(window_, above);
         }
     }
+    if (above_ && !reachable.isEmpty())
+        for (const QRect& window : above_())
+            reachable -= QRect(window_->mapFromGlobal(window.topLeft()), window.size());
     return !reachable.isEmpty();
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace brassolie {
@@ -23,6 +24,11 @@ public:
     // from its controls' places on screen, buttons last.
     void setOrder(std::vector<QWidget*> order);
     std::vector<QWidget*> order() const;
+
+    // The windows that stand above this one (a screen's own windows), in global coordinates:
+    // a control they hide entirely cannot be clicked either.
+    using WindowsAbove = std::function<std::vector<QRect>()>;
+    void setWindowsAbove(WindowsAbove above) { above_ = std::move(above); }
 
     // Whether a click on the window could act on this control now: it takes the focus, is
     // shown and enabled, and some part of it lies above everything else.
@@ -42,6 +48,7 @@ private:
 
     QWidget* window_;
     std::vector<QPointer<QWidget>> order_;
+    WindowsAbove above_;
 };
 
 } // namespace brassolie

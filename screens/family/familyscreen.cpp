@@ -85,6 +85,14 @@ FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple)
     connectCommands();
     describeParentsControls();
     setReadingOrder(layout.controls, [this](const ControlRecord& r) { return readingGroup(r); });
+    // The keys never rest on a control the screen's own windows hide.
+    keyboardFocus().setWindowsAbove([this] {
+        std::vector<QRect> above;
+        for (CompanionWindow* companion : companions())
+            if (QWidget* w = companion->shown())
+                above.push_back(w->frameGeometry());
+        return above;
+    });
 }
 
 FamilyScreen::~FamilyScreen() = default;
@@ -372,6 +380,9 @@ void FamilyScreen::changeEvent(QEvent* e) {
         raiseCompanionsWhenActive_ = false;
         for (CompanionWindow* companion : companions())
             companion->raise();
+        // The windows that came back may hide the control the screen gives the focus to, once
+        // the activation is done.
+        QMetaObject::invokeMethod(&keyboardFocus(), &KeyboardFocus::keepOnActingControl, Qt::QueuedConnection);
     }
 }
 

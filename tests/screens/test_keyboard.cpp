@@ -1,7 +1,9 @@
 // The family screens played with the keyboard alone: what Tab visits, what Space, Enter and
 // Escape do, where the focus goes when its control goes, and the focus ring.
 #include "application.h"
+#include "defiswindow.h"
 #include "familytest.h"
+#include "gameteswindow.h"
 #include "focusring.h"
 
 #include <QSet>
@@ -313,6 +315,40 @@ private slots:
         QTRY_VERIFY(ringAroundFocus(again));
         screens.endProgram();
         settle();
+    }
+
+    // « fabriquer un autre enfant » with Enter while the couple's windows are open: they come
+    // back, and the focus is on a control of the screen that none of them hides.
+    void anotherChildFocusesAVisibleControl() {
+        QFETCH_GLOBAL(int, famille);
+        FamilyFixture f(famille);
+        for (const char* button : {"CmdFratrie", "CmdEchiquier", "CmdDefis"})
+            f.clickOn(button);
+        QTRY_VERIFY(f.window()->defisWindow() && f.window()->gametesWindow() && f.window()->siblingsWindow());
+        // The pupil moved them over the mother, clear of the buttons.
+        f.window()->defisWindow()->move(0, 0);
+        f.window()->gametesWindow()->move(0, 300);
+        f.window()->siblingsWindow()->move(0, 320);
+        QWidget* before = f.window();
+        before->activateWindow();
+        f.get("Command2")->setFocus(Qt::TabFocusReason);
+        type(before, Qt::Key_Return);
+        QTRY_VERIFY(f.window() && f.window() != before);
+        FamilyScreen* again = f.window();
+        QVERIFY(QTest::qWaitForWindowExposed(again));
+        QTRY_VERIFY(again->defisWindow() && again->gametesWindow() && again->siblingsWindow());
+        const QList<QWidget*> companions{again->defisWindow(), again->gametesWindow(), again->siblingsWindow()};
+        auto hidden = [&companions] {
+            QWidget* focus = QApplication::focusWidget();
+            const QRect place(focus->mapToGlobal(QPoint(0, 0)), focus->size());
+            for (QWidget* companion : companions)
+                if (companion->frameGeometry().contains(place))
+                    return focus->objectName() + QStringLiteral(" under ") + companion->objectName();
+            return QString();
+        };
+        QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr, again);
+        QTRY_COMPARE(hidden(), QString());
+        QTRY_VERIFY(ringAroundFocus(again));
     }
 };
 
