@@ -4,6 +4,7 @@
 #include "application.h"
 #include "familytest.h"
 #include "cellview.h"
+#include "defiswindow.h"
 #include "gametesview.h"
 #include "gameteswindow.h"
 #include "gridview.h"
@@ -15,7 +16,10 @@
 #include "siblingswindow.h"
 #include "zoom.h"
 
+#include <QComboBox>
 #include <QListView>
+#include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QTextBrowser>
 #include <QWheelEvent>
 
@@ -36,6 +40,68 @@ int galleryColumns(const SiblingsWindow* w) {
     const QListView* gallery = w->gallery();
     const int cell = gallery->sizeHintForIndex(gallery->model()->index(0, 0)).width();
     return cell > 0 ? gallery->viewport()->width() / cell : 0;
+}
+
+// The size of what a control paints first from its left edge, up to the first blank column: a
+// radio button's circle, before its caption.
+QSize leftMark(QWidget* w) {
+    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    int left = -1;
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        bool inked = false;
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                inked = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        if (inked && left < 0)
+            left = x;
+        if (inked)
+            right = x;
+        else if (left >= 0)
+            break;
+    }
+    return left < 0 ? QSize() : QSize(right - left + 1, bottom - top + 1);
+}
+
+// The size of a combo box's arrow: the dark pixels inside its frame (two pixels) right of its
+// text, up to the first column without any from the right.
+QSize comboArrow(QComboBox* box) {
+    const QImage image = box->grab().toImage();
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 200; };
+    int right = -1;
+    int left = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int x = image.width() - 3; x >= 0; --x) {
+        bool inked = false;
+        for (int y = 2; y < image.height() - 2; ++y)
+            if (dark(x, y)) {
+                inked = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        if (inked && right < 0)
+            right = x;
+        if (inked)
+            left = x;
+        else if (right >= 0)
+            break;
+    }
+    return right < 0 ? QSize() : QSize(right - left + 1, bottom - top + 1);
+}
+
+void verifyZoomed(QSize zoomed, QSize at100, qreal factor) {
+    const auto near = [factor](int z, int a) { return std::abs(z - factor * a) <= 1.5; };
+    QVERIFY2(near(zoomed.width(), at100.width()) && near(zoomed.height(), at100.height()),
+             qPrintable(QStringLiteral("%1x%2 at 100 %, %3x%4 zoomed")
+                            .arg(at100.width()).arg(at100.height()).arg(zoomed.width()).arg(zoomed.height())));
 }
 
 } // namespace
@@ -139,6 +205,41 @@ private slots:
         QVERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w->frameGeometry().x()).arg(w->frameGeometry().y())
                                 .arg(w->frameGeometry().width()).arg(w->frameGeometry().height())));
+    }
+
+    // The style's own marks grow with the rest: the défis' radio circles and the grid's combo
+    // arrows are 1.75 times their 100 % size at 175 %, drawn, not only given more room.
+    void radioCirclesAndComboArrowsFollowTheZoom() {
+        FamilyFixture f(1);
+        DefisWindow* defis = f.openWith("CmdDefis", &FamilyScreen::defisWindow);
+        QVERIFY(defis);
+        f.clickOn("CmdEchiquier");
+        GametesWindow* gametes = f.window()->gametesWindow();
+        QVERIFY(gametes);
+        gametes->showTab(GametesWindow::Tab::Grid);
+        auto* radio = defis->findChild<QRadioButton*>(QStringLiteral("OptNiveau1"));
+        auto* combo = gametes->findChild<QComboBox*>(QStringLiteral("CboCaractere"));
+        QVERIFY(radio && combo);
+
+        const QSize circleAt100 = leftMark(radio);
+        const QSize arrowAt100 = comboArrow(combo);
+        QVERIFY2(circleAt100.width() >= 10 && arrowAt100.width() >= 4,
+                 qPrintable(QStringLiteral("%1 %2").arg(circleAt100.width()).arg(arrowAt100.width())));
+        Zoom::program().setPercent(175);
+        QTRY_VERIFY(radio->width() > radio->sizeHint().width() - 1 && combo->width() >= combo->sizeHint().width());
+        verifyZoomed(leftMark(radio), circleAt100, 1.75);
+        verifyZoomed(comboArrow(combo), arrowAt100, 1.75);
+        // The longest character's name still fits beside the larger arrow.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.subControls = QStyle::SC_All;
+        const QRect text = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        for (int i = 0; i < combo->count(); ++i)
+            QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) <= text.width(), qPrintable(combo->itemText(i)));
+
+        Zoom::program().setPercent(100);
+        QTRY_COMPARE(leftMark(radio), circleAt100);
+        QCOMPARE(comboArrow(combo), arrowAt100);
     }
 
     // Ten thousand children: the counts need a wider column, and the window makes room for it
