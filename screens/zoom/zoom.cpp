@@ -17,7 +17,7 @@ Zoom& Zoom::program() {
     static QPointer<Zoom> zoom;
     if (!zoom) {
         zoom = new Zoom(QCoreApplication::instance());
-        ZoomedStyle::follow(*zoom);
+        ZoomedStyle::install(*zoom);
     }
     return *zoom;
 }

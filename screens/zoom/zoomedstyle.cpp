@@ -21,19 +21,16 @@ bool isIndicator(QStyle::PrimitiveElement element) {
 
 } // namespace
 
-void ZoomedStyle::follow(Zoom& zoom) {
-    QObject::connect(&zoom, &Zoom::changed, &zoom, [](int percent) {
-        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-            return;
-        if (!qobject_cast<ZoomedStyle*>(QApplication::style())) {
-            if (percent == Zoom::kSteps.front())
-                return;
-            QApplication::setStyle(new ZoomedStyle(QApplication::style()->name()));
-        }
-        // The style keeps what it drew by size, not by zoom: a combo box drawn zoomed lacks the
-        // arrow it has at 100 %.
-        QPixmapCache::clear();
-    });
+void ZoomedStyle::install(Zoom& zoom) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    // In place before any window, so that no control meets a style change midway: a combo box
+    // would keep for good the smallest size it was given at the zoom of that moment.
+    if (!qobject_cast<ZoomedStyle*>(QApplication::style()))
+        QApplication::setStyle(new ZoomedStyle(QApplication::style()->name()));
+    // The style keeps what it drew by size, not by zoom: a combo box drawn zoomed lacks the
+    // arrow it has at 100 %.
+    QObject::connect(&zoom, &Zoom::changed, &zoom, [] { QPixmapCache::clear(); });
 }
 
 ZoomedStyle::ZoomedStyle(const QString& baseKey) : QProxyStyle(baseKey) {}

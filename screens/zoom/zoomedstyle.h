@@ -1,6 +1,6 @@
 // The style's own marks at the program's zoom: radio circles, check boxes and the combo box's
-// arrow grow with the texts beside them. Installed over the program's style at the first zoom
-// away from 100 %; at 100 % it hands everything to that style unchanged.
+// arrow grow with the texts beside them. Set over the program's style with the zoom; at 100 % it
+// hands everything to that style unchanged.
 #pragma once
 
 #include <QProxyStyle>
@@ -12,9 +12,9 @@ class Zoom;
 class ZoomedStyle : public QProxyStyle {
     Q_OBJECT
 public:
-    // Puts the style in place once the zoom leaves 100 %, and keeps the style's cached
-    // renderings from one zoom out of the next.
-    static void follow(Zoom& zoom);
+    // Puts the style in place over the application's, and keeps the style's cached renderings
+    // of one zoom out of the next.
+    static void install(Zoom& zoom);
 
     explicit ZoomedStyle(const QString& baseKey);
 

@@ -23,6 +23,8 @@
 #include <QTextBrowser>
 #include <QWheelEvent>
 
+#include <functional>
+
 using namespace brassolie;
 using namespace brassolie::test;
 
@@ -42,59 +44,44 @@ int galleryColumns(const SiblingsWindow* w) {
     return cell > 0 ? gallery->viewport()->width() / cell : 0;
 }
 
-// The size of what a control paints first from its left edge, up to the first blank column: a
-// radio button's circle, before its caption.
+// The size of the first run of columns holding ink in this part of the image, read from its left
+// or right side, up to the first column without any.
+QSize firstInkedRun(const QImage& image, const QRect& part, bool fromRight, const std::function<bool(QRgb)>& ink) {
+    int first = -1;
+    int last = -1;
+    int top = part.bottom() + 1;
+    int bottom = -1;
+    for (int i = 0; i < part.width(); ++i) {
+        const int x = fromRight ? part.right() - i : part.left() + i;
+        bool inked = false;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            if (ink(image.pixel(x, y))) {
+                inked = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        if (!inked && first >= 0)
+            break;
+        if (inked && first < 0)
+            first = x;
+        if (inked)
+            last = x;
+    }
+    return first < 0 ? QSize() : QSize(std::abs(last - first) + 1, bottom - top + 1);
+}
+
+// A radio button's circle: what it paints first from its left, before its caption.
 QSize leftMark(QWidget* w) {
     QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    int left = -1;
-    int right = -1;
-    int top = image.height();
-    int bottom = -1;
-    for (int x = 0; x < image.width(); ++x) {
-        bool inked = false;
-        for (int y = 0; y < image.height(); ++y)
-            if (qAlpha(image.pixel(x, y)) > 0) {
-                inked = true;
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        if (inked && left < 0)
-            left = x;
-        if (inked)
-            right = x;
-        else if (left >= 0)
-            break;
-    }
-    return left < 0 ? QSize() : QSize(right - left + 1, bottom - top + 1);
+    return firstInkedRun(image, image.rect(), false, [](QRgb pixel) { return qAlpha(pixel) > 0; });
 }
 
-// The size of a combo box's arrow: the dark pixels inside its frame (two pixels) right of its
-// text, up to the first column without any from the right.
+// A combo box's arrow: the dark pixels inside its frame (two pixels), first from the right.
 QSize comboArrow(QComboBox* box) {
     const QImage image = box->grab().toImage();
-    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 200; };
-    int right = -1;
-    int left = -1;
-    int top = image.height();
-    int bottom = -1;
-    for (int x = image.width() - 3; x >= 0; --x) {
-        bool inked = false;
-        for (int y = 2; y < image.height() - 2; ++y)
-            if (dark(x, y)) {
-                inked = true;
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        if (inked && right < 0)
-            right = x;
-        if (inked)
-            left = x;
-        else if (right >= 0)
-            break;
-    }
-    return right < 0 ? QSize() : QSize(right - left + 1, bottom - top + 1);
+    return firstInkedRun(image, image.rect().adjusted(2, 2, -2, -2), true, [](QRgb pixel) { return qGray(pixel) < 200; });
 }
 
 void verifyZoomed(QSize zoomed, QSize at100, qreal factor) {
@@ -237,9 +224,11 @@ private slots:
         for (int i = 0; i < combo->count(); ++i)
             QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) <= text.width(), qPrintable(combo->itemText(i)));
 
+        // Back at 100 %, the défis window too, though its layout asked for more at 175 %.
         Zoom::program().setPercent(100);
         QTRY_COMPARE(leftMark(radio), circleAt100);
         QCOMPARE(comboArrow(combo), arrowAt100);
+        QCOMPARE(defis->size(), QSize(640, 420));
     }
 
     // Ten thousand children: the counts need a wider column, and the window makes room for it
