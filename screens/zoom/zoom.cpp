@@ -1,5 +1,7 @@
 #include "zoom.h"
 
+#include "zoomedstyle.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
@@ -13,8 +15,10 @@ namespace brassolie {
 Zoom& Zoom::program() {
     // Owned by the application object, so it goes with it; a later one starts at 100 %.
     static QPointer<Zoom> zoom;
-    if (!zoom)
+    if (!zoom) {
         zoom = new Zoom(QCoreApplication::instance());
+        ZoomedStyle::install(*zoom);
+    }
     return *zoom;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QHash>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -74,6 +75,10 @@ void fitToScreen(QWidget* window, const Zoom& zoom) {
         return;
     // Copied: what resizing the window sets off may add to the table and move its entries.
     const QSize margin = logical->windowMargin;
+    // The layout's minimum follows the new fonts now, not at its next pass: zooming out, the
+    // window would keep the larger minimum of the step before.
+    if (QLayout* layout = window->layout())
+        layout->activate();
     QSize size = zoom.map(*logical->windowSize).expandedTo(window->sizeHint());
     const QScreen* screen = window->screen();
     if (!screen) {

@@ -4,6 +4,7 @@
 #include "application.h"
 #include "familytest.h"
 #include "cellview.h"
+#include "defiswindow.h"
 #include "gametesview.h"
 #include "gameteswindow.h"
 #include "gridview.h"
@@ -15,9 +16,14 @@
 #include "siblingswindow.h"
 #include "zoom.h"
 
+#include <QComboBox>
 #include <QListView>
+#include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QTextBrowser>
 #include <QWheelEvent>
+
+#include <functional>
 
 using namespace brassolie;
 using namespace brassolie::test;
@@ -36,6 +42,53 @@ int galleryColumns(const SiblingsWindow* w) {
     const QListView* gallery = w->gallery();
     const int cell = gallery->sizeHintForIndex(gallery->model()->index(0, 0)).width();
     return cell > 0 ? gallery->viewport()->width() / cell : 0;
+}
+
+// The size of the first run of columns holding ink in this part of the image, read from its left
+// or right side, up to the first column without any.
+QSize firstInkedRun(const QImage& image, const QRect& part, bool fromRight, const std::function<bool(QRgb)>& ink) {
+    int first = -1;
+    int last = -1;
+    int top = part.bottom() + 1;
+    int bottom = -1;
+    for (int i = 0; i < part.width(); ++i) {
+        const int x = fromRight ? part.right() - i : part.left() + i;
+        bool inked = false;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            if (ink(image.pixel(x, y))) {
+                inked = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        if (!inked && first >= 0)
+            break;
+        if (inked && first < 0)
+            first = x;
+        if (inked)
+            last = x;
+    }
+    return first < 0 ? QSize() : QSize(std::abs(last - first) + 1, bottom - top + 1);
+}
+
+// A radio button's circle: what it paints first from its left, before its caption.
+QSize leftMark(QWidget* w) {
+    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return firstInkedRun(image, image.rect(), false, [](QRgb pixel) { return qAlpha(pixel) > 0; });
+}
+
+// A combo box's arrow: the dark pixels inside its frame (two pixels), first from the right.
+QSize comboArrow(QComboBox* box) {
+    const QImage image = box->grab().toImage();
+    return firstInkedRun(image, image.rect().adjusted(2, 2, -2, -2), true, [](QRgb pixel) { return qGray(pixel) < 200; });
+}
+
+void verifyZoomed(QSize zoomed, QSize at100, qreal factor) {
+    const auto near = [factor](int z, int a) { return std::abs(z - factor * a) <= 1.5; };
+    QVERIFY2(near(zoomed.width(), at100.width()) && near(zoomed.height(), at100.height()),
+             qPrintable(QStringLiteral("%1x%2 at 100 %, %3x%4 zoomed")
+                            .arg(at100.width()).arg(at100.height()).arg(zoomed.width()).arg(zoomed.height())));
 }
 
 } // namespace
@@ -139,6 +192,43 @@ private slots:
         QVERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w->frameGeometry().x()).arg(w->frameGeometry().y())
                                 .arg(w->frameGeometry().width()).arg(w->frameGeometry().height())));
+    }
+
+    // The style's own marks grow with the rest: the défis' radio circles and the grid's combo
+    // arrows are 1.75 times their 100 % size at 175 %, drawn, not only given more room.
+    void radioCirclesAndComboArrowsFollowTheZoom() {
+        FamilyFixture f(1);
+        DefisWindow* defis = f.openWith("CmdDefis", &FamilyScreen::defisWindow);
+        QVERIFY(defis);
+        f.clickOn("CmdEchiquier");
+        GametesWindow* gametes = f.window()->gametesWindow();
+        QVERIFY(gametes);
+        gametes->showTab(GametesWindow::Tab::Grid);
+        auto* radio = defis->findChild<QRadioButton*>(QStringLiteral("OptNiveau1"));
+        auto* combo = gametes->findChild<QComboBox*>(QStringLiteral("CboCaractere"));
+        QVERIFY(radio && combo);
+
+        const QSize circleAt100 = leftMark(radio);
+        const QSize arrowAt100 = comboArrow(combo);
+        QVERIFY2(circleAt100.width() >= 10 && arrowAt100.width() >= 4,
+                 qPrintable(QStringLiteral("%1 %2").arg(circleAt100.width()).arg(arrowAt100.width())));
+        Zoom::program().setPercent(175);
+        QTRY_VERIFY(radio->width() > radio->sizeHint().width() - 1 && combo->width() >= combo->sizeHint().width());
+        verifyZoomed(leftMark(radio), circleAt100, 1.75);
+        verifyZoomed(comboArrow(combo), arrowAt100, 1.75);
+        // The longest character's name still fits beside the larger arrow.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.subControls = QStyle::SC_All;
+        const QRect text = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        for (int i = 0; i < combo->count(); ++i)
+            QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) <= text.width(), qPrintable(combo->itemText(i)));
+
+        // Back at 100 %, the défis window too, though its layout asked for more at 175 %.
+        Zoom::program().setPercent(100);
+        QTRY_COMPARE(leftMark(radio), circleAt100);
+        QCOMPARE(comboArrow(combo), arrowAt100);
+        QCOMPARE(defis->size(), QSize(640, 420));
     }
 
     // Ten thousand children: the counts need a wider column, and the window makes room for it
