@@ -4,8 +4,8 @@
 
 namespace brassolie {
 
-CompanionWindow::CompanionWindow(CompanionMemory& memory, Factory make, QSize logical, int rank, Placement place)
-    : memory_(memory), make_(std::move(make)), logical_(logical), rank_(rank), place_(std::move(place)) {}
+CompanionWindow::CompanionWindow(CompanionMemory& memory, Factory make, QSize logical, Placement place)
+    : memory_(memory), make_(std::move(make)), logical_(logical), place_(std::move(place)) {}
 
 // The window goes with its screen, even when it is a window of its own that the pupil can bring
 // in front of the screen.
@@ -20,7 +20,7 @@ void CompanionWindow::open() {
         if (!memory_.place.isEmpty())
             window_->setGeometry(memory_.place);
         else
-            place_(*window_, logical_, rank_);
+            place_(*window_, logical_);
     }
     memory_.wanted = true;
     window_->show();

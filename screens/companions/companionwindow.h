@@ -18,9 +18,10 @@ namespace brassolie {
 class CompanionWindow : public QObject {
 public:
     using Factory = std::function<QWidget*()>;
-    // Where a new window opens: sized and moved by the family screen's rule (see companionplace).
-    using Placement = std::function<void(QWidget& window, QSize logical, int rank)>;
-    CompanionWindow(CompanionMemory& memory, Factory make, QSize logical, int rank, Placement place);
+    // Where a new window opens: sized from its size at 100 % and moved by the family screen's
+    // rule (see companionplace).
+    using Placement = std::function<void(QWidget& window, QSize logical)>;
+    CompanionWindow(CompanionMemory& memory, Factory make, QSize logical, Placement place);
     ~CompanionWindow() override;
 
     // The window while it is shown, else nullptr.
@@ -42,18 +43,17 @@ private:
     CompanionMemory& memory_;
     Factory make_;
     QSize logical_;
-    int rank_;
     Placement place_;
     QPointer<QWidget> window_;
 };
 
-// The same, typed: each window says its own size at 100 % and its rank among the companions
-// (kLogicalSize, kRank), so that all are placed by the one rule.
+// The same, typed: each window says its own size at 100 % (kLogicalSize), so that all are placed
+// by the one rule.
 template <typename Window>
 class Companion : public CompanionWindow {
 public:
     Companion(CompanionMemory& memory, std::function<Window*()> make, Placement place)
-        : CompanionWindow(memory, std::move(make), Window::kLogicalSize, Window::kRank, std::move(place)) {}
+        : CompanionWindow(memory, std::move(make), Window::kLogicalSize, std::move(place)) {}
 
     Window* shown() const { return static_cast<Window*>(CompanionWindow::shown()); }
     Window* made() const { return static_cast<Window*>(CompanionWindow::made()); }

@@ -27,9 +27,8 @@ public:
     // A tool window of its family screen: it stays above the screen while the pupil makes the
     // child there, and goes with it.
     DefisWindow(DefisStore& store, QWidget* familyScreen);
-    // Its size at 100 % and its rank among the family screen's windows, for the placement rule.
+    // Its size at 100 %, for the placement rule (see companionplace).
     static constexpr QSize kLogicalSize{640, 420};
-    static constexpr int kRank = 2;
     // What the pupil sees of the défi, for tests and benchmarks.
     const SerieDeDefis& serie() const { return store_.serie(); }
 

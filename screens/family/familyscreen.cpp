@@ -48,7 +48,7 @@ FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple)
       couple_(couple), famille_(&couple.famille()),
       siblingsWindow_(
           couple.window(CoupleWindow::Siblings), [this] { return new SiblingsWindow(couple_.siblings()); },
-          [this](QWidget& w, QSize logical, int rank) { placeCompanion(w, logical, rank); }),
+          placement()),
       gametes_(
           couple.window(CoupleWindow::Gametes),
           [this] {
@@ -56,7 +56,7 @@ FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple)
               window->setEnfant(enfant());
               return window;
           },
-          [this](QWidget& w, QSize logical, int rank) { placeCompanion(w, logical, rank); }),
+          placement()),
       defis_(
           couple.window(CoupleWindow::Defis),
           [this] {
@@ -64,7 +64,7 @@ FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple)
               connect(window, &DefisWindow::gridAsked, this, &FamilyScreen::showGrid);
               return window;
           },
-          [this](QWidget& w, QSize logical, int rank) { placeCompanion(w, logical, rank); }) {
+          placement()) {
     const Famille& famille = *famille_;
     couple_.commencerUnEnfant();
     requireConsistentLayout(famille);
@@ -361,8 +361,24 @@ void FamilyScreen::showGrid(Caractere premier, std::optional<Caractere> second) 
     }
 }
 
-void FamilyScreen::placeCompanion(QWidget& window, QSize logical, int rank) const {
-    placeAtRight(window, *this, logical, rank); // MERGE: the placement rule
+CompanionWindow::Placement FamilyScreen::placement() const {
+    return [this](QWidget& window, QSize logical) { placeCompanion(window, *this, logical, neededPlaces()); };
+}
+
+// What the pupil must keep seeing: the parents (their portraits' zones, their labels, their
+// chromosomes, shown or to come) and the buttons.
+std::vector<QRect> FamilyScreen::neededPlaces() const {
+    std::vector<QRect> needed;
+    auto add = [this, &needed](std::string_view name) {
+        if (const QWidget* w = control(name))
+            needed.emplace_back(w->mapToGlobal(QPoint(0, 0)), w->size());
+    };
+    for (const ControlRecord& record : familyLayout(*famille_).controls)
+        if (readingGroup(record) < static_cast<int>(kParents.size()))
+            add(record.name);
+    for (const CommandButton& button : commandButtons())
+        add(button.name);
+    return needed;
 }
 
 // The registry raises a screen it shows: the windows it brought back go above it again.

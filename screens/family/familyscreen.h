@@ -83,9 +83,10 @@ private:
     void printSheet();
     // The windows that belong to this screen, shown and hidden with it.
     std::array<CompanionWindow*, kNbCompanions> companions() { return {&siblingsWindow_, &gametes_, &defis_}; }
-    // Where a new window opens: beside the screen when it leaves room, else where it hides none
-    // of the controls the pupil needs (the parents, the buttons) and the least of the other windows.
-    void placeCompanion(QWidget& window, QSize logical, int rank) const;
+    // Where a new window opens: beside the screen's picture when it leaves room, else where it
+    // hides the least of the controls the pupil needs and of the other windows.
+    CompanionWindow::Placement placement() const;
+    std::vector<QRect> neededPlaces() const;
 
     void setShown(std::string_view name, bool shown) const;
     void setPairShown(Parent p, Caractere c, bool shown) const;

@@ -19,9 +19,8 @@ class GametesWindow : public QWidget {
     Q_OBJECT
 public:
     GametesWindow(const Famille& famille, QWidget* parent = nullptr);
-    // Its size at 100 % and its rank among the family screen's windows, for the placement rule.
+    // Its size at 100 %, for the placement rule (see companionplace).
     static constexpr QSize kLogicalSize{800, 560};
-    static constexpr int kRank = 1;
 
     // The child on the family screen, each time the pupil gives an allele.
     void setEnfant(const Enfant& enfant);

@@ -22,9 +22,8 @@ class SiblingsWindow : public QWidget {
     Q_OBJECT
 public:
     explicit SiblingsWindow(SiblingsStore& store);
-    // Its size at 100 % and its rank among the family screen's windows, for the placement rule.
+    // Its size at 100 %, for the placement rule (see companionplace).
     static constexpr QSize kLogicalSize{880, 560};
-    static constexpr int kRank = 0;
 
     QListView* gallery() const { return gallery_; }
     OddsChart* chart() const { return chart_; }

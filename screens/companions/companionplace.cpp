@@ -124,16 +124,4 @@ void placeCompanion(QWidget& window, const QWidget& screen, QSize logical, const
     window.move(place.topLeft());
 }
 
-void placeAtRight(QWidget& window, const QWidget& beside, QSize logical, int rank) {
-    QScreen* screen = beside.screen();
-    if (!screen)
-        return;
-    const QSize step(32 * rank, 32 * rank);
-    window.setScreen(screen);
-    zoomed::fitWindow(&window, logical, kFrameRoom + step);
-    const QRect free = screen->availableGeometry();
-    window.move(std::max(free.left(), free.right() + 1 - window.width() - 24 - step.width()),
-                free.top() + 48 + step.height());
-}
-
 } // namespace brassolie

@@ -29,8 +29,4 @@ std::vector<QRect> shownRects(const std::vector<const QWidget*>& controls);
 // windows shown are taken.
 void placeCompanion(QWidget& window, const QWidget& screen, QSize logical, const std::vector<QRect>& needed);
 
-// At the right of the screen, clear of the title bars; `rank` moves it one step down and left for
-// each companion already placed there, so that none hides another entirely.
-void placeAtRight(QWidget& window, const QWidget& beside, QSize logical, int rank);
-
 } // namespace brassolie
