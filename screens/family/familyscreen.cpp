@@ -10,7 +10,6 @@
 #include "companionplace.h"
 #include "defiswindow.h"
 #include "gameteswindow.h"
-#include "gridview.h"
 #include "siblingswindow.h"
 #include "zoomedgeometry.h"
 
@@ -353,10 +352,8 @@ void FamilyScreen::showDefis() { defis_.open(); }
 // « voir l'échiquier » in the défis window: the gametes window, on the grid of the question.
 void FamilyScreen::showGrid(Caractere premier, std::optional<Caractere> second) {
     gametes_.open();
-    if (auto* window = static_cast<GametesWindow*>(gametes_.made())) {
-        window->showTab(GametesWindow::Tab::Grid);
-        window->grid()->show(premier, second);
-    }
+    if (auto* window = static_cast<GametesWindow*>(gametes_.made()))
+        window->showGrid(premier, second);
 }
 
 // The registry raises a screen it shows: the windows it brought back go above it again.

@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(w->font().family(), QStringLiteral("Liberation Sans Narrow"));
         QTEST(cellDescriptions(w), "before");
 
-        w->grid()->show(Caractere::Cheveux);
+        w->grid()->choose(Caractere::Cheveux);
         QCOMPARE(boxNames(w->grid()->table()).filter(QStringLiteral("cet enfant")), QStringList{});
         // The mother's left-hand bar, the father's right-hand one.
         const Famille& fam = brassolie::familleNumero(famille);
@@ -114,7 +114,7 @@ private slots:
         FamilyFixture f(1);
         GametesWindow* w = openGametes(f);
         w->showTab(GametesWindow::Tab::Grid);
-        w->grid()->show(Caractere::GroupeSanguin, Caractere::Cheveux);
+        w->grid()->choose(Caractere::GroupeSanguin, Caractere::Cheveux);
         for (const auto& [name, accessible, chosen] :
              {std::tuple{"CboCaractere", "Caractère", "Groupe sanguin"}, std::tuple{"CboAvec", "avec", "Cheveux"}}) {
             QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w->grid()->findChild<QWidget*>(name));
@@ -205,7 +205,7 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
 
         w->showTab(GametesWindow::Tab::Grid);
-        w->grid()->show(Caractere::Sexe);
+        w->grid()->choose(Caractere::Sexe);
         QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(asked.last(), QStringLiteral("echiquier-famille-2"));
         text = pdfText(pdf);

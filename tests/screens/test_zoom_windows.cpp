@@ -120,7 +120,7 @@ private slots:
         GametesWindow* w = f.window()->gametesWindow();
         QVERIFY(w);
         const int cellAt100 = w->gametes()->cell(2)->sizeHint().width();
-        w->grid()->show(Caractere::Cheveux, Caractere::Yeux);
+        w->grid()->choose(Caractere::Cheveux, Caractere::Yeux);
         const int gridAt100 = w->grid()->table()->width();
         Zoom& zoom = Zoom::program();
         if (!openFirst) {
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(w->font().pixelSize(), zoom.map(13));
         const int cell = w->gametes()->cell(2)->sizeHint().width();
         QVERIFY2(cell > 1.8 * cellAt100 && cell < 2.2 * cellAt100, qPrintable(QStringLiteral("%1 then %2").arg(cellAt100).arg(cell)));
-        w->grid()->show(Caractere::Cheveux, Caractere::Yeux);
+        w->grid()->choose(Caractere::Cheveux, Caractere::Yeux);
         QVERIFY2(w->grid()->table()->width() > 1.6 * gridAt100, qPrintable(QString::number(w->grid()->table()->width())));
         QVERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w->frameGeometry().x()).arg(w->frameGeometry().y())
