@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "explication.h"
 #include "outlinedelegate.h"
+#include "readableink.h"
 #include "screenground.h"
 
 #include <QBoxLayout>
@@ -20,6 +21,7 @@ namespace brassolie {
 namespace {
 
 constexpr int kNone = -1;
+constexpr qsizetype kOneColumn = 4; // the most lines of looks in one column
 
 QComboBox* chooser(const char* name, const QString& accessibleName, QWidget* parent) {
     auto* box = new ChooserBox(accessibleName, parent);
@@ -58,6 +60,10 @@ GridView::GridView(const Famille& famille, QWidget* parent)
     table_->setTabKeyNavigation(false);
     QPalette cells = table_->palette();
     cells.setColor(QPalette::Base, Qt::white);
+    // The style's selection colour behind a box's text reads too faintly with light text.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        cells.setColor(group, QPalette::HighlightedText,
+                       readableInk(cells.color(group, QPalette::Highlight), cells.color(group, QPalette::HighlightedText)));
     table_->setPalette(cells);
 
     // The outline tells itself in words, for a pupil who does not guess what it means.
@@ -65,6 +71,9 @@ GridView::GridView(const Famille& famille, QWidget* parent)
     outlined_->setText(QStringLiteral("encadré : cet enfant"));
     outlined_->hide();
     parts_ = backgroundText("LblParts", this);
+    partsMore_ = backgroundText("LblPartsSuite", this);
+    for (QLabel* column : {parts_, partsMore_})
+        column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     independance_ = backgroundText("LblIndependance", this);
     independance_->setText(toQString(kPhraseDIndependance));
 
@@ -79,7 +88,10 @@ GridView::GridView(const Famille& famille, QWidget* parent)
     whole->addLayout(choosers);
     whole->addWidget(table_, 0, Qt::AlignLeft);
     whole->addWidget(outlined_);
-    whole->addWidget(parts_);
+    auto* parts = new QHBoxLayout;
+    parts->addWidget(parts_, 1);
+    parts->addWidget(partsMore_, 1);
+    whole->addLayout(parts);
     whole->addWidget(independance_);
     whole->addStretch();
 
@@ -137,7 +149,11 @@ void GridView::chosen() {
     QStringList lines;
     for (const std::string& l : model_->echiquier().lignes())
         lines << QString::fromStdString(l);
-    parts_->setText(lines.join(QLatin1Char('\n')));
+    // Many looks take two columns, so that the window holds the grid and all its lines.
+    const qsizetype left = lines.size() > kOneColumn ? (lines.size() + 1) / 2 : lines.size();
+    parts_->setText(lines.mid(0, left).join(QLatin1Char('\n')));
+    partsMore_->setText(lines.mid(left).join(QLatin1Char('\n')));
+    partsMore_->setVisible(left < lines.size());
     table_->setAccessibleDescription(lines.join(QLatin1Char('\n')));
     independance_->setVisible(model_->echiquier().caracteres().size() == 2);
     fitTable();

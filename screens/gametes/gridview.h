@@ -39,6 +39,7 @@ private:
     QTableView* table_;
     QLabel* outlined_;
     QLabel* parts_;
+    QLabel* partsMore_;
     QLabel* independance_;
     bool offering_ = false; // « avec » is put back to « aucun » by « Caractère », not by the pupil
 };

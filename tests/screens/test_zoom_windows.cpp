@@ -16,6 +16,7 @@
 #include "zoom.h"
 
 #include <QListView>
+#include <QScrollArea>
 #include <QTextBrowser>
 #include <QWheelEvent>
 
@@ -139,6 +140,45 @@ private slots:
         QVERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w->frameGeometry().x()).arg(w->frameGeometry().y())
                                 .arg(w->frameGeometry().width()).arg(w->frameGeometry().height())));
+    }
+
+    // In the window's size at its zoom, every grid shows whole with its lines: no scroll bar.
+    void everyGridFitsItsWindow_data() {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("175 %") << 175;
+    }
+    void everyGridFitsItsWindow() {
+        QFETCH(int, percent);
+        Zoom& zoom = Zoom::program();
+        zoom.setPercent(percent);
+        QCOMPARE(zoom.percent(), percent);
+        for (int n : kFamilles) {
+            FamilyFixture f(n);
+            f.playWholeChild(0);
+            f.clickOn("CmdEchiquier");
+            GametesWindow* w = f.window()->gametesWindow();
+            QVERIFY(w);
+            w->resize(zoom.map(800), zoom.map(560));
+            w->showTab(GametesWindow::Tab::Grid);
+            QScrollArea* page = nullptr;
+            for (QScrollArea* scroll : w->findChildren<QScrollArea*>())
+                if (scroll->widget() == w->grid())
+                    page = scroll;
+            QVERIFY(page);
+            for (Caractere premier : kCaracteres)
+                for (int other = -1; other < int(kNbCaracteres); ++other) {
+                    if (other == int(premier))
+                        continue;
+                    w->grid()->choose(premier, other < 0 ? std::nullopt : std::optional(Caractere(other)));
+                    const QSize room = page->maximumViewportSize();
+                    const int needed = w->grid()->heightForWidth(room.width());
+                    const QString grid = QStringLiteral("f%1 %2 %3 at %4 x %5").arg(n).arg(int(premier)).arg(other)
+                                             .arg(w->width()).arg(w->height());
+                    QVERIFY2(needed <= room.height(), qPrintable(grid + QStringLiteral(": %1 > %2").arg(needed).arg(room.height())));
+                    QVERIFY2(w->grid()->minimumSizeHint().width() <= room.width(), qPrintable(grid));
+                }
+        }
     }
 
     // Ten thousand children: the counts need a wider column, and the window makes room for it
