@@ -34,6 +34,8 @@ GametesWindow::GametesWindow(const Famille& famille, QWidget* parent)
         auto* scroll = new QScrollArea(tabs_);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
+        // Tab goes from the page's controls to the tabs, not to the page itself.
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setWidget(page);
         // The pages show the window's ground, not the style's pane colour.
         page->setAutoFillBackground(true);

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QPdfWriter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -197,7 +198,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("after");
-        QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "out";
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "tabs";
         QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "CboAvec";
         QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "gametes";
         QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "closed";
@@ -226,9 +227,9 @@ private slots:
             QVERIFY(!w->isVisible());
         } else if (after == QLatin1String("gametes")) {
             QCOMPARE(w->shownTab(), GametesWindow::Tab::Gametes);
-        } else if (after == QLatin1String("out")) {
-            QVERIFY(QApplication::focusWidget() != table);
-            QVERIFY(!table->isAncestorOf(QApplication::focusWidget()));
+        } else if (after == QLatin1String("tabs")) {
+            // On to the next control the pupil can use: the tabs, not the page around the grid.
+            QVERIFY(qobject_cast<QTabBar*>(QApplication::focusWidget()));
         } else {
             QCOMPARE(QApplication::focusWidget()->objectName(), after);
         }
