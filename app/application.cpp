@@ -2,7 +2,6 @@
 
 #include "accessiblecontrols.h"
 #include "backdrop.h"
-#include "chooserbox.h"
 #include "focusring.h"
 #include "helpkey.h"
 #include "pictures.h"
@@ -48,7 +47,6 @@ void setUpApplication(QApplication& app) {
     new HelpKey(&app);
     FocusRing::install();
     installAccessibleControls();
-    installGametesAccessibility();
 }
 
 int runProgram(std::optional<std::uint32_t> graine) {

@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
         const auto first = static_cast<Caractere>(i % 8);
         const auto second = static_cast<Caractere>((i + 3) % 8);
         const std::int64_t t1 = bench::nowNs();
-        w->grid()->show(first, second);
+        w->grid()->choose(first, second);
         bench::require(bench::waitRepainted(), "grid painted");
         if (i > 0)
             grids.push_back(bench::msSince(t1));

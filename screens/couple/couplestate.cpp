@@ -31,7 +31,7 @@ void CoupleState::forget() {
     siblings_.forget();
     defis_.forget();
     windows_.fill({});
-    gametesPage_ = {};
+    gametesPage_.reset();
 }
 
 } // namespace brassolie

@@ -41,8 +41,8 @@ public:
     SiblingsStore& siblings() { return siblings_; }
     DefisStore& defis() { return defis_; }
     CompanionMemory& window(CoupleWindow which) { return windows_[static_cast<std::size_t>(which)]; }
-    // The tab and the grid the pupil left the gametes window on.
-    GametesPage& gametesPage() { return gametesPage_; }
+    // The tab and the grid the pupil left the gametes window on, once it was seen.
+    std::optional<GametesPage>& gametesPage() { return gametesPage_; }
 
     // The couple is left: its child, its children, its défis and its windows go.
     void forget();
@@ -53,7 +53,7 @@ private:
     SiblingsStore siblings_;
     DefisStore defis_;
     std::array<CompanionMemory, kNbCompanions> windows_{};
-    GametesPage gametesPage_;
+    std::optional<GametesPage> gametesPage_;
 };
 
 } // namespace brassolie

@@ -1,18 +1,21 @@
-// Where the pupil left the gametes window: its tab, and the characters of its grid.
+// Where the pupil left the gametes window: its tab and the grid's characters. A plain value, so
+// that the family screen keeps it with its couple and the window comes back as it was.
 #pragma once
 
 #include "heredite.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace brassolie {
 
+enum class GametesTab { Gametes, Grid };
+
 struct GametesPage {
-    enum class Tab : std::uint8_t { Gametes, Grid };
-    Tab tab = Tab::Gametes;
-    std::optional<Caractere> premier; // the grid's first character, none until the pupil chose one
+    GametesTab tab = GametesTab::Gametes;
+    Caractere premier = Caractere::Sexe;
     std::optional<Caractere> second;
+
+    friend bool operator==(const GametesPage&, const GametesPage&) = default;
 };
 
 } // namespace brassolie

@@ -10,7 +10,6 @@
 #include "companionplace.h"
 #include "defiswindow.h"
 #include "gameteswindow.h"
-#include "gridview.h"
 #include "siblingswindow.h"
 #include "zoomedgeometry.h"
 
@@ -54,6 +53,8 @@ FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple)
           [this] {
               auto* window = new GametesWindow(*famille_);
               window->setEnfant(enfant());
+              if (couple_.gametesPage())
+                  window->showPage(*couple_.gametesPage());
               return window;
           },
           placement()),
@@ -355,10 +356,8 @@ void FamilyScreen::showDefis() { defis_.open(); }
 // « voir l'échiquier » in the défis window: the gametes window, on the grid of the question.
 void FamilyScreen::showGrid(Caractere premier, std::optional<Caractere> second) {
     gametes_.open();
-    if (GametesWindow* window = gametes_.made()) {
-        window->showTab(GametesWindow::Tab::Grid);
-        window->grid()->show(premier, second); // MERGE: showGrid
-    }
+    if (GametesWindow* window = gametes_.made())
+        window->showGrid(premier, second);
 }
 
 CompanionWindow::Placement FamilyScreen::placement() const {
@@ -416,6 +415,8 @@ void FamilyScreen::showEvent(QShowEvent* e) {
 void FamilyScreen::hideEvent(QHideEvent* e) {
     ScreenWindow::hideEvent(e);
     if (!e->spontaneous()) {
+        if (GametesWindow* gametes = gametes_.made())
+            couple_.gametesPage() = gametes->page();
         for (CompanionWindow* companion : companions())
             companion->screenHidden();
     }

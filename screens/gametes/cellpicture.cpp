@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "explication.h"
 #include "gametes.h"
+#include "readableink.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -49,9 +50,10 @@ void paintChromosome(QPainter& p, const QRectF& bar, const Allele* allele, const
     const double round = bar.width() / 4;
     if (allele) {
         p.setPen(Qt::NoPen);
-        p.setBrush(toQColor(allele->fond));
+        const QColor ground = toQColor(allele->fond);
+        p.setBrush(ground);
         p.drawRoundedRect(bar, round, round);
-        p.setPen(toQColor(allele->texte));
+        p.setPen(readableInk(ground, toQColor(allele->texte)));
         p.drawText(bar, Qt::AlignCenter, toQString(symbole(*allele)));
     } else {
         p.setPen(QPen(ink, std::max(1.0, bar.width() / 20), Qt::DashLine));

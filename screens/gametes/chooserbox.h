@@ -13,7 +13,4 @@ public:
     ChooserBox(const QString& accessibleName, QWidget* parent);
 };
 
-// The accessible objects of the gametes window, installed once for the whole program.
-void installGametesAccessibility();
-
 } // namespace brassolie

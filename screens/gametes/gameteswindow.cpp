@@ -1,5 +1,6 @@
 #include "gameteswindow.h"
 
+#include "gametesaccessibility.h"
 #include "gametespages.h"
 #include "gametesview.h"
 #include "gridview.h"
@@ -13,11 +14,13 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace brassolie {
 
 GametesWindow::GametesWindow(const Famille& famille, QWidget* parent)
     : QWidget(parent, Qt::Window), famille_(famille) {
+    installGametesAccessibility();
     setObjectName(QStringLiteral("FrmGametes%1").arg(famille.numero));
     setWindowTitle(QStringLiteral("Gamètes et échiquier — Famille %1").arg(famille.numero));
     useScreenGround(*this);
@@ -31,6 +34,8 @@ GametesWindow::GametesWindow(const Famille& famille, QWidget* parent)
         auto* scroll = new QScrollArea(tabs_);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
+        // Tab goes from the page's controls to the tabs, not to the page itself.
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setWidget(page);
         // The pages show the window's ground, not the style's pane colour.
         page->setAutoFillBackground(true);
@@ -74,9 +79,29 @@ void GametesWindow::showTab(Tab tab) { tabs_->setCurrentIndex(tab == Tab::Gamete
 
 GametesWindow::Tab GametesWindow::shownTab() const { return tabs_->currentIndex() == 0 ? Tab::Gametes : Tab::Grid; }
 
+void GametesWindow::showGrid(Caractere premier, std::optional<Caractere> second) {
+    showTab(Tab::Grid);
+    grid_->choose(premier, second);
+    activateWindow();
+    grid_->table()->setFocus(Qt::OtherFocusReason);
+}
+
+GametesPage GametesWindow::page() const { return {shownTab(), grid_->premier(), grid_->second()}; }
+
+void GametesWindow::showPage(const GametesPage& page) {
+    grid_->choose(page.premier, page.second);
+    showTab(page.tab);
+}
+
 void GametesWindow::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Print)) {
         print();
+        return;
+    }
+    // Escape closes it, as it closes the help.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        close();
         return;
     }
     QWidget::keyPressEvent(e);

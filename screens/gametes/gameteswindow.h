@@ -4,6 +4,7 @@
 #pragma once
 
 #include "enfant.h"
+#include "gametespage.h"
 #include "heredite.h"
 
 #include <QWidget>
@@ -26,9 +27,14 @@ public:
     void setEnfant(const Enfant& enfant);
     void print();
 
-    enum class Tab { Gametes, Grid };
+    using Tab = GametesTab;
     void showTab(Tab tab);
     Tab shownTab() const;
+    // The grid of these characters, with the keyboard in it.
+    void showGrid(Caractere premier, std::optional<Caractere> second = std::nullopt);
+    // Where the pupil is, to come back to it when the window is made again.
+    GametesPage page() const;
+    void showPage(const GametesPage& page);
     GametesView* gametes() const { return gametes_; }
     GridView* grid() const { return grid_; }
 

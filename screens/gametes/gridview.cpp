@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "explication.h"
 #include "outlinedelegate.h"
+#include "readableink.h"
 #include "screenground.h"
 
 #include <QBoxLayout>
@@ -11,12 +12,16 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
+#include <QStandardItemModel>
 #include <QTableView>
 
 namespace brassolie {
 
 namespace {
 
+constexpr int kNone = -1;
+constexpr qsizetype kOneColumn = 4; // the most lines of looks in one column
 
 QComboBox* chooser(const char* name, const QString& accessibleName, QWidget* parent) {
     auto* box = new ChooserBox(accessibleName, parent);
@@ -33,7 +38,7 @@ GridView::GridView(const Famille& famille, QWidget* parent)
     caractere_ = chooser("CboCaractere", QStringLiteral("Caractère"), this);
     caractere_->setToolTip(QStringLiteral("le caractère de l'échiquier"));
     avec_ = chooser("CboAvec", QStringLiteral("avec"), this);
-    avec_->insertItem(0, QStringLiteral("aucun"), -1);
+    avec_->insertItem(0, QStringLiteral("aucun"), kNone);
     avec_->setCurrentIndex(0);
     avec_->setToolTip(QStringLiteral("un deuxième caractère en même temps"));
     auto* caractereLabel = new QLabel(QStringLiteral("Caractère :"), this);
@@ -51,11 +56,24 @@ GridView::GridView(const Famille& famille, QWidget* parent)
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setWordWrap(false);
+    // Tab enters the grid once and leaves it; the arrows move from box to box.
+    table_->setTabKeyNavigation(false);
     QPalette cells = table_->palette();
     cells.setColor(QPalette::Base, Qt::white);
+    // The style's selection colour behind a box's text reads too faintly with light text.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        cells.setColor(group, QPalette::HighlightedText,
+                       readableInk(cells.color(group, QPalette::Highlight), cells.color(group, QPalette::HighlightedText)));
     table_->setPalette(cells);
 
+    // The outline tells itself in words, for a pupil who does not guess what it means.
+    outlined_ = backgroundText("LblEncadre", this);
+    outlined_->setText(QStringLiteral("encadré : cet enfant"));
+    outlined_->hide();
     parts_ = backgroundText("LblParts", this);
+    partsMore_ = backgroundText("LblPartsSuite", this);
+    for (QLabel* column : {parts_, partsMore_})
+        column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     independance_ = backgroundText("LblIndependance", this);
     independance_->setText(toQString(kPhraseDIndependance));
 
@@ -69,32 +87,73 @@ GridView::GridView(const Famille& famille, QWidget* parent)
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(choosers);
     whole->addWidget(table_, 0, Qt::AlignLeft);
-    whole->addWidget(parts_);
+    whole->addWidget(outlined_);
+    auto* parts = new QHBoxLayout;
+    parts->addWidget(parts_, 1);
+    parts->addWidget(partsMore_, 1);
+    whole->addLayout(parts);
     whole->addWidget(independance_);
     whole->addStretch();
 
-    connect(caractere_, &QComboBox::currentIndexChanged, this, &GridView::chosen);
+    connect(caractere_, &QComboBox::currentIndexChanged, this, [this] {
+        offerSeconds();
+        chosen();
+    });
     connect(avec_, &QComboBox::currentIndexChanged, this, &GridView::chosen);
+    offerSeconds();
     chosen();
 }
 
-void GridView::show(Caractere premier, std::optional<Caractere> second) {
-    caractere_->setCurrentIndex(caractere_->findData(int(premier)));
-    avec_->setCurrentIndex(avec_->findData(second ? int(*second) : -1));
+void GridView::choose(Caractere first, std::optional<Caractere> other) {
+    caractere_->setCurrentIndex(caractere_->findData(int(first)));
+    if (other == first)
+        other.reset();
+    avec_->setCurrentIndex(avec_->findData(other ? int(*other) : kNone));
 }
 
-void GridView::setEnfant(const Enfant& enfant) { model_->setEnfant(enfant); }
+Caractere GridView::premier() const { return static_cast<Caractere>(caractere_->currentData().toInt()); }
+
+std::optional<Caractere> GridView::second() const {
+    const int avec = avec_->currentData().toInt();
+    return avec == kNone ? std::nullopt : std::optional<Caractere>(static_cast<Caractere>(avec));
+}
+
+void GridView::setEnfant(const Enfant& enfant) {
+    model_->setEnfant(enfant);
+    outlined_->setVisible(model_->thisChild().has_value());
+}
+
+// « avec » offers every character but the one already chosen. The row stays, hidden, so that
+// the box keeps its width whatever « Caractère » says.
+void GridView::offerSeconds() {
+    const int first = caractere_->currentData().toInt();
+    auto* items = static_cast<QStandardItemModel*>(avec_->model());
+    auto* list = static_cast<QListView*>(avec_->view());
+    for (int row = 1; row < avec_->count(); ++row) {
+        const bool same = avec_->itemData(row).toInt() == first;
+        items->item(row)->setEnabled(!same);
+        list->setRowHidden(row, same);
+    }
+    if (avec_->currentData().toInt() == first) {
+        offering_ = true;
+        avec_->setCurrentIndex(0);
+        offering_ = false;
+    }
+}
 
 void GridView::chosen() {
-    const auto premier = static_cast<Caractere>(caractere_->currentData().toInt());
-    const int avec = avec_->currentData().toInt();
-    const std::optional<Caractere> second =
-        avec < 0 ? std::nullopt : std::optional<Caractere>(static_cast<Caractere>(avec));
-    model_->show(premier, second);
+    if (offering_)
+        return;
+    model_->show(premier(), second());
+    outlined_->setVisible(model_->thisChild().has_value());
     QStringList lines;
     for (const std::string& l : model_->echiquier().lignes())
         lines << QString::fromStdString(l);
-    parts_->setText(lines.join(QLatin1Char('\n')));
+    // Many looks take two columns, so that the window holds the grid and all its lines.
+    const qsizetype left = lines.size() > kOneColumn ? (lines.size() + 1) / 2 : lines.size();
+    parts_->setText(lines.mid(0, left).join(QLatin1Char('\n')));
+    partsMore_->setText(lines.mid(left).join(QLatin1Char('\n')));
+    partsMore_->setVisible(left < lines.size());
     table_->setAccessibleDescription(lines.join(QLatin1Char('\n')));
     independance_->setVisible(model_->echiquier().caracteres().size() == 2);
     fitTable();

@@ -17,8 +17,10 @@ class GridView : public QWidget {
 public:
     GridView(const Famille& famille, QWidget* parent);
     void setEnfant(const Enfant& enfant);
-    // Chooses the grid as the combo boxes do.
-    void show(Caractere premier, std::optional<Caractere> second = std::nullopt);
+    // Chooses the grid as the combo boxes do; a second character equal to the first is none.
+    void choose(Caractere premier, std::optional<Caractere> second = std::nullopt);
+    Caractere premier() const;
+    std::optional<Caractere> second() const;
 
     const GridModel& model() const { return *model_; }
     QTableView* table() const { return table_; }
@@ -27,6 +29,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void offerSeconds();
     void chosen();
     void fitTable();
 
@@ -34,8 +37,11 @@ private:
     QComboBox* caractere_;
     QComboBox* avec_;
     QTableView* table_;
+    QLabel* outlined_;
     QLabel* parts_;
+    QLabel* partsMore_;
     QLabel* independance_;
+    bool offering_ = false; // « avec » is put back to « aucun » by « Caractère », not by the pupil
 };
 
 } // namespace brassolie

@@ -134,9 +134,7 @@ void ChildSheet::paint(QPainter& painter, const QRectF& paper) const {
 ChildSheet::ChildSheet(const Famille& famille, const Enfant& enfant, QDate date)
     : famille_(&famille), enfant_(enfant), date_(date) {}
 
-QPageLayout ChildSheet::pageLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
+QPageLayout ChildSheet::pageLayout() { return PagePainter::pageLayout(); }
 
 QString ChildSheet::documentName() const { return QStringLiteral("fiche-famille-%1").arg(famille_->numero); }
 

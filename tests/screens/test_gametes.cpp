@@ -8,11 +8,17 @@
 #include "gameteswindow.h"
 #include "gridview.h"
 #include "childsheet.h"
+#include "controls.h"
 #include "pdftext.h"
+#include "readableink.h"
 #include "sheetprinting.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QListView>
 #include <QPdfWriter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -51,6 +57,44 @@ QStringList boxNames(QTableView* table) {
     for (int r = 0; r < t->rowCount(); ++r)
         for (int c = 0; c < t->columnCount(); ++c)
             names << t->cellAt(r, c)->text(QAccessible::Name);
+    return names;
+}
+
+// The strongest contrast against `ground` of a pixel in `area`: where text is drawn on that
+// ground, the contrast of its text.
+double strongestContrast(const QImage& image, const QRect& area, const QColor& ground) {
+    double strongest = 1;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            strongest = std::max(strongest, contrastRatio(image.pixelColor(x, y), ground));
+    return strongest;
+}
+
+// The colour most pixels of `area` have: the ground of what is drawn there.
+QColor commonest(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    int count = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > count)
+            std::tie(most, count) = std::pair{it.key(), it.value()};
+    return QColor::fromRgb(most);
+}
+
+QImage shot(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The characters « avec » offers: the rows the pupil can see and pick.
+QStringList offered(QComboBox* box) {
+    QStringList names;
+    auto* list = static_cast<QListView*>(box->view());
+    for (int row = 0; row < box->count(); ++row)
+        if (!list->isRowHidden(row) && (box->model()->flags(box->model()->index(row, 0)) & Qt::ItemIsEnabled))
+            names << box->itemText(row);
     return names;
 }
 
@@ -94,8 +138,10 @@ private slots:
         QCOMPARE(w->font().family(), QStringLiteral("Liberation Sans Narrow"));
         QTEST(cellDescriptions(w), "before");
 
-        w->grid()->show(Caractere::Cheveux);
+        w->grid()->choose(Caractere::Cheveux);
         QCOMPARE(boxNames(w->grid()->table()).filter(QStringLiteral("cet enfant")), QStringList{});
+        const QLabel* legend = w->grid()->findChild<QLabel*>(QStringLiteral("LblEncadre"));
+        QVERIFY(!legend->isVisibleTo(w->grid()));
         // The mother's left-hand bar, the father's right-hand one.
         const Famille& fam = brassolie::familleNumero(famille);
         f.pick(Caractere::Cheveux, fam.genotype(Parent::Mere, Caractere::Cheveux).gauche.etiquette,
@@ -106,6 +152,8 @@ private slots:
         const auto place = w->grid()->model().thisChild();
         QVERIFY(place);
         QTEST(QStringLiteral("%1 %2 ").arg(place->colonne).arg(place->ligne) + outlined.first(), "thisChild");
+        QVERIFY(legend->isVisibleTo(w->grid()));
+        QCOMPARE(legend->text(), QStringLiteral("encadré : cet enfant"));
     }
 
     // The grid as screen readers meet it: an accessible table with its headers, its boxes named
@@ -114,7 +162,7 @@ private slots:
         FamilyFixture f(1);
         GametesWindow* w = openGametes(f);
         w->showTab(GametesWindow::Tab::Grid);
-        w->grid()->show(Caractere::GroupeSanguin, Caractere::Cheveux);
+        w->grid()->choose(Caractere::GroupeSanguin, Caractere::Cheveux);
         for (const auto& [name, accessible, chosen] :
              {std::tuple{"CboCaractere", "Caractère", "Groupe sanguin"}, std::tuple{"CboAvec", "avec", "Cheveux"}}) {
             QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w->grid()->findChild<QWidget*>(name));
@@ -142,6 +190,183 @@ private slots:
         QTest::keyClick(table, Qt::Key_Right);
         QTest::keyClick(table, Qt::Key_Down);
         QCOMPARE(table->currentIndex(), table->model()->index(1, 1));
+    }
+
+    // Tab enters the grid once and leaves it, Shift+Tab goes back, Ctrl+Tab changes the tab and
+    // Escape closes the window, wherever the keyboard is; the arrows move inside the grid.
+    void keyboardLeavesTheGrid_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "tabs";
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "CboAvec";
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "gametes";
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "closed";
+    }
+    void keyboardLeavesTheGrid() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, after);
+        FamilyFixture f(2);
+        GametesWindow* w = openGametes(f);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTableView* table = w->grid()->table();
+        // « voir l'échiquier » of the défis: the grid, with the keyboard in it.
+        w->showGrid(Caractere::Cheveux, Caractere::Yeux);
+        QTRY_COMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(table, Qt::Key_Right);
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentIndex(), table->model()->index(1, 1));
+        // Tab from « avec » comes into the grid once, whatever box is current.
+        w->grid()->findChild<QWidget*>(QStringLiteral("CboAvec"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), table);
+
+        QTest::keyClick(table, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (after == QLatin1String("closed")) {
+            QVERIFY(!w->isVisible());
+        } else if (after == QLatin1String("gametes")) {
+            QCOMPARE(w->shownTab(), GametesWindow::Tab::Gametes);
+        } else if (after == QLatin1String("tabs")) {
+            // On to the next control the pupil can use: the tabs, not the page around the grid.
+            QVERIFY(qobject_cast<QTabBar*>(QApplication::focusWidget()));
+        } else {
+            QCOMPARE(QApplication::focusWidget()->objectName(), after);
+        }
+    }
+
+    // The window shows again the tab and the grid the pupil left; « avec » never offers the
+    // character of « Caractère », and gives it up when « Caractère » takes it.
+    void comesBackAsLeft_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("premier");
+        QTest::addColumn<int>("second"); // -1: none
+        QTest::addColumn<int>("kept");
+        QTest::newRow("gametes, sex") << int(GametesTab::Gametes) << int(Caractere::Sexe) << -1 << -1;
+        QTest::newRow("grid, hair and eyes") << int(GametesTab::Grid) << int(Caractere::Cheveux) << int(Caractere::Yeux)
+                                             << int(Caractere::Yeux);
+        QTest::newRow("gametes, blood and rhesus")
+            << int(GametesTab::Gametes) << int(Caractere::GroupeSanguin) << int(Caractere::Rhesus) << int(Caractere::Rhesus);
+        QTest::newRow("grid, the same twice") << int(GametesTab::Grid) << int(Caractere::Nez) << int(Caractere::Nez) << -1;
+    }
+    void comesBackAsLeft() {
+        QFETCH(int, tab);
+        QFETCH(int, premier);
+        QFETCH(int, second);
+        QFETCH(int, kept);
+        const auto character = [](int c) {
+            return c < 0 ? std::nullopt : std::optional<Caractere>(static_cast<Caractere>(c));
+        };
+        const GametesPage left{static_cast<GametesTab>(tab), static_cast<Caractere>(premier), character(second)};
+        GametesWindow w(familleNumero(1));
+        w.showPage(left);
+        const GametesPage shown = w.page();
+        QCOMPARE(int(shown.tab), tab);
+        QCOMPARE(int(shown.premier), premier);
+        QCOMPARE(shown.second, character(kept));
+        std::vector<Caractere> grid{static_cast<Caractere>(premier)};
+        if (kept >= 0)
+            grid.push_back(static_cast<Caractere>(kept));
+        QCOMPARE(w.grid()->model().echiquier().caracteres(), grid);
+        QVERIFY(GametesWindow(familleNumero(1)).page() != shown || shown == GametesPage{});
+
+        auto* caractere = w.grid()->findChild<QComboBox*>(QStringLiteral("CboCaractere"));
+        auto* avec = w.grid()->findChild<QComboBox*>(QStringLiteral("CboAvec"));
+        QCOMPARE(offered(avec).size(), 8);
+        QVERIFY(!offered(avec).contains(caractere->currentText()));
+        // « Caractère » takes what « avec » shows: « avec » goes back to « aucun ».
+        if (kept >= 0) {
+            caractere->setCurrentIndex(caractere->findData(kept));
+            QCOMPARE(avec->currentText(), QStringLiteral("aucun"));
+            QVERIFY(!offered(avec).contains(caractere->currentText()));
+            QVERIFY(offered(avec).contains(caractere->itemText(caractere->findData(premier))));
+            QCOMPARE(w.page().second, std::nullopt);
+        }
+    }
+
+    // Every allele's text reads at 4.5 : 1 at least on its ground, measured on the window's
+    // pixels: the chromosomes of the cells keep their allele's colour behind a readable text,
+    // and the grid's boxes and headers, the outlined and the selected ones too.
+    void allelesReadable_data() {
+        QTest::addColumn<int>("famille");
+        QTest::addColumn<unsigned>("sides");
+        for (int n : kFamilles) {
+            QTest::addRow("f%d left-hand alleles", n) << n << 0u;
+            QTest::addRow("f%d right-hand alleles", n) << n << 0xFFFFu;
+        }
+    }
+    void allelesReadable() {
+        QFETCH(int, famille);
+        QFETCH(unsigned, sides);
+        FamilyFixture f(famille);
+        f.playWholeChild(sides);
+        GametesWindow* w = openGametes(f);
+        QVERIFY(w);
+        const Famille& fam = familleNumero(famille);
+        const QImage oeuf = shot(w->gametes()->cell(2));
+        for (Caractere c : kCaracteres)
+            for (Parent p : kParents) {
+                const GenotypeParent& g = fam.genotype(p, c);
+                const bool right = sides & (1u << (2 * unsigned(c) + (p == Parent::Pere ? 1 : 0)));
+                const Allele& a = *(right ? g.droite : g.gauche).allele;
+                const QColor ground = toQColor(a.fond);
+                QRect bars;
+                for (int y = 0; y < oeuf.height(); ++y)
+                    for (int x = 0; x < oeuf.width(); ++x)
+                        if (oeuf.pixel(x, y) == ground.rgb())
+                            bars |= QRect(x, y, 1, 1);
+                QVERIFY2(!bars.isEmpty(), qPrintable(toQString(symbole(a))));
+                const double contrast = strongestContrast(oeuf, bars, ground);
+                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 : %2").arg(toQString(symbole(a))).arg(contrast)));
+            }
+
+        for (auto [premier, second] : {std::pair{Caractere::GroupeSanguin, Caractere::Rhesus},
+                                       std::pair{Caractere::Cheveux, Caractere::Yeux}}) {
+            w->showGrid(premier, second);
+            QTableView* table = w->grid()->table();
+            QTRY_COMPARE(QApplication::focusWidget(), table);
+            QTest::keyClick(table, Qt::Key_Right);
+            QVERIFY(w->grid()->model().thisChild());
+            const QImage boxes = shot(table->viewport());
+            for (int r = 0; r < table->model()->rowCount(); ++r)
+                for (int col = 0; col < table->model()->columnCount(); ++col) {
+                    // Inside the 2-pixel outline of the child's box.
+                    const QRect box = table->visualRect(table->model()->index(r, col)).adjusted(4, 4, -4, -4);
+                    const double contrast = strongestContrast(boxes, box, commonest(boxes, box));
+                    QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("box %1 %2: %3").arg(r).arg(col).arg(contrast)));
+                }
+            for (QHeaderView* header : {table->horizontalHeader(), table->verticalHeader()}) {
+                const QImage image = shot(header);
+                for (int i = 0; i < header->count(); ++i) {
+                    const int at = header->sectionViewportPosition(i);
+                    const QRect section = header->orientation() == Qt::Horizontal
+                                              ? QRect(at, 0, header->sectionSize(i), header->height())
+                                              : QRect(0, at, header->width(), header->sectionSize(i));
+                    const QRect inside = section.adjusted(2, 2, -2, -2);
+                    const double contrast = strongestContrast(image, inside, commonest(image, inside));
+                    QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("header %1: %2").arg(i).arg(contrast)));
+                }
+            }
+        }
+    }
+
+    // The measure itself, against the figures a contrast checker gives.
+    void contrastMeasure_data() {
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("yellow on light orange") << QColor(0xFFFF00) << QColor(0xFFC080) << 1.49;
+        QTest::newRow("yellow on pink") << QColor(0xFFFF00) << QColor(0xFF80FF) << 2.00;
+        QTest::newRow("navy on white") << QColor(0x000080) << QColor(Qt::white) << 16.0;
+        QTest::newRow("white on red") << QColor(Qt::white) << QColor(0xFF0000) << 4.0;
+    }
+    void contrastMeasure() {
+        QFETCH(QColor, ink);
+        QFETCH(QColor, ground);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(contrastRatio(ink, ground) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(ink, ground))));
+        QCOMPARE(contrastRatio(ground, ink), contrastRatio(ink, ground));
     }
 
     // Like the siblings window: it opens again by itself after « fabriquer un autre enfant »,
@@ -205,7 +430,7 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
 
         w->showTab(GametesWindow::Tab::Grid);
-        w->grid()->show(Caractere::Sexe);
+        w->grid()->choose(Caractere::Sexe);
         QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(asked.last(), QStringLiteral("echiquier-famille-2"));
         text = pdfText(pdf);

@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
+#include <QScrollArea>
 #include <QTextBrowser>
 #include <QWheelEvent>
 
@@ -173,7 +174,7 @@ private slots:
         GametesWindow* w = f.window()->gametesWindow();
         QVERIFY(w);
         const int cellAt100 = w->gametes()->cell(2)->sizeHint().width();
-        w->grid()->show(Caractere::Cheveux, Caractere::Yeux);
+        w->grid()->choose(Caractere::Cheveux, Caractere::Yeux);
         const int gridAt100 = w->grid()->table()->width();
         Zoom& zoom = Zoom::program();
         if (!openFirst) {
@@ -187,7 +188,7 @@ private slots:
         QCOMPARE(w->font().pixelSize(), zoom.map(13));
         const int cell = w->gametes()->cell(2)->sizeHint().width();
         QVERIFY2(cell > 1.8 * cellAt100 && cell < 2.2 * cellAt100, qPrintable(QStringLiteral("%1 then %2").arg(cellAt100).arg(cell)));
-        w->grid()->show(Caractere::Cheveux, Caractere::Yeux);
+        w->grid()->choose(Caractere::Cheveux, Caractere::Yeux);
         QVERIFY2(w->grid()->table()->width() > 1.6 * gridAt100, qPrintable(QString::number(w->grid()->table()->width())));
         QVERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w->frameGeometry().x()).arg(w->frameGeometry().y())
@@ -229,6 +230,45 @@ private slots:
         QTRY_COMPARE(leftMark(radio), circleAt100);
         QCOMPARE(comboArrow(combo), arrowAt100);
         QCOMPARE(defis->size(), QSize(640, 420));
+    }
+
+    // In the window's size at its zoom, every grid shows whole with its lines: no scroll bar.
+    void everyGridFitsItsWindow_data() {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("175 %") << 175;
+    }
+    void everyGridFitsItsWindow() {
+        QFETCH(int, percent);
+        Zoom& zoom = Zoom::program();
+        zoom.setPercent(percent);
+        QCOMPARE(zoom.percent(), percent);
+        for (int n : kFamilles) {
+            FamilyFixture f(n);
+            f.playWholeChild(0);
+            f.clickOn("CmdEchiquier");
+            GametesWindow* w = f.window()->gametesWindow();
+            QVERIFY(w);
+            w->resize(zoom.map(800), zoom.map(560));
+            w->showTab(GametesWindow::Tab::Grid);
+            QScrollArea* page = nullptr;
+            for (QScrollArea* scroll : w->findChildren<QScrollArea*>())
+                if (scroll->widget() == w->grid())
+                    page = scroll;
+            QVERIFY(page);
+            for (Caractere premier : kCaracteres)
+                for (int other = -1; other < int(kNbCaracteres); ++other) {
+                    if (other == int(premier))
+                        continue;
+                    w->grid()->choose(premier, other < 0 ? std::nullopt : std::optional(Caractere(other)));
+                    const QSize room = page->maximumViewportSize();
+                    const int needed = w->grid()->heightForWidth(room.width());
+                    const QString grid = QStringLiteral("f%1 %2 %3 at %4 x %5").arg(n).arg(int(premier)).arg(other)
+                                             .arg(w->width()).arg(w->height());
+                    QVERIFY2(needed <= room.height(), qPrintable(grid + QStringLiteral(": %1 > %2").arg(needed).arg(room.height())));
+                    QVERIFY2(w->grid()->minimumSizeHint().width() <= room.width(), qPrintable(grid));
+                }
+        }
     }
 
     // Ten thousand children: the counts need a wider column, and the window makes room for it

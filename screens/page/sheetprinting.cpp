@@ -1,6 +1,6 @@
 #include "sheetprinting.h"
 
-#include "childsheet.h"
+#include "pagepainter.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -15,7 +15,7 @@ void systemDialog(QWidget* parent, const QString& documentName, SheetPrinting::P
     auto* printer = new QPrinter(QPrinter::HighResolution);
     printer->setDocName(documentName);
     printer->setCreator(QStringLiteral("La brassolie de l'hérédité"));
-    printer->setPageLayout(ChildSheet::pageLayout());
+    printer->setPageLayout(PagePainter::pageLayout());
     printer->setFullPage(true);
     auto* dialog = new QPrintDialog(printer, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -39,15 +39,6 @@ void SheetPrinting::setDialog(Dialog dialog) { currentDialog() = dialog ? std::m
 
 void SheetPrinting::print(QWidget* parent, const QString& documentName, Print print) {
     currentDialog()(parent, documentName, std::move(print));
-}
-
-void SheetPrinting::print(QWidget* parent, const ChildSheet& sheet) {
-    // The sheet is a copy: the child on screen may change while the dialog is open.
-    currentDialog()(parent, sheet.documentName(), [sheet](QPagedPaintDevice& device, const QRectF& paper) {
-        QPainter painter;
-        if (painter.begin(&device))
-            sheet.paint(painter, paper);
-    });
 }
 
 } // namespace brassolie

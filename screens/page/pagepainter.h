@@ -5,6 +5,7 @@
 #include "heredite.h"
 
 #include <QColor>
+#include <QPageLayout>
 #include <QPainter>
 #include <QRectF>
 
@@ -20,6 +21,8 @@ public:
 
     // An A4 page fills `paper`; any other paper gets the A4 page scaled to fit and centred.
     PagePainter(QPainter& painter, const QRectF& paper);
+    // A4 portrait, no margins of its own: every page keeps clear of the edges itself.
+    static QPageLayout pageLayout();
     QPainter& painter() { return p_; }
 
     QRectF mm(double x, double y, double w, double h) const {

@@ -1,7 +1,6 @@
 #include "pagepainter.h"
 
 #include "controls.h"
-#include "explication.h"
 
 #include <cmath>
 
@@ -10,6 +9,10 @@ namespace brassolie {
 PagePainter::PagePainter(QPainter& painter, const QRectF& paper) : p_(painter) {
     scale_ = std::min(paper.width() / kPageWidth, paper.height() / kPageHeight);
     origin_ = paper.center() - QPointF(kPageWidth, kPageHeight) * scale_ / 2;
+}
+
+QPageLayout PagePainter::pageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 void PagePainter::font(double points, bool bold, bool italic) {
