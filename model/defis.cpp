@@ -4,7 +4,6 @@
 #include "echiquier.h"
 #include "raisons.h"
 #include "resolution.h"
-#include "tournures.h"
 
 #include <algorithm>
 #include <array>
@@ -131,11 +130,11 @@ void tirerUneCible(Defi& defi, const Famille& famille, std::mt19937& hasard) {
     std::vector<std::string_view> avec;
     for (PhenotypeId id : defi.phenotypes)
         if (!estLeSexe(id))
-            avec.push_back(tournures(id).avec);
+            avec.push_back(phenotype(id).tournures.avec);
     const PhenotypeId premier = defi.phenotypes.front();
     // Appended piece by piece: GCC 12 wrongly warns of overlapping copies on "…" + std::string.
     defi.enonce = "Fabrique ";
-    defi.enonce += estLeSexe(premier) ? tournures(premier).defini : "un enfant";
+    defi.enonce += estLeSexe(premier) ? phenotype(premier).tournures.defini : "un enfant";
     if (!avec.empty()) {
         defi.enonce += ' ';
         defi.enonce += enumerer(avec, ", ", " et ");
@@ -150,19 +149,19 @@ void tirerUneCible(Defi& defi, const Famille& famille, std::mt19937& hasard) {
 std::string ceQuIlsSont(const std::vector<PhenotypeId>& looks, bool question, int cases) {
     const bool plusieurs = !question && cases > 1;
     if (estLeSexe(looks.front())) {
-        const Tournures& sexe = tournures(looks.front());
+        const Tournures& sexe = phenotype(looks.front()).tournures;
         std::string texte = question ? "seront " : plusieurs ? "sont " : "est ";
         texte += question || plusieurs ? sexe.pluriel : sexe.defini;
         if (looks.size() > 1) {
             texte += ' ';
-            texte += tournures(looks[1]).avec;
+            texte += phenotype(looks[1]).tournures.avec;
         }
         return texte;
     }
     std::string texte = question ? "aura " : plusieurs ? "ont " : "a ";
     if (looks.size() == 1)
-        return texte + std::string(question ? tournures(looks[0]).defini : tournures(looks[0]).indefini);
-    return texte + std::string(tournures(looks[0]).defini) + " et " + std::string(tournures(looks[1]).defini);
+        return texte + std::string(question ? phenotype(looks[0]).tournures.defini : phenotype(looks[0]).tournures.indefini);
+    return texte + std::string(phenotype(looks[0]).tournures.defini) + " et " + std::string(phenotype(looks[1]).tournures.defini);
 }
 
 bool avant(Fraction a, Fraction b) { return a.numerateur() * b.denominateur() < b.numerateur() * a.denominateur(); }
@@ -298,7 +297,7 @@ Verdict verdictDImpossible(const Famille& famille, const Defi& defi) {
         return verdict(Verdict::Sorte::Reussi, kReussi, raisonDImpossible(famille, *impossible));
     std::vector<std::string> choix;
     for (PhenotypeId id : defi.phenotypes)
-        choix.push_back(allelesAChoisir(famille, id) + " pour " + std::string(tournures(id).defini));
+        choix.push_back(allelesAChoisir(famille, id) + " pour " + std::string(phenotype(id).tournures.defini));
     return verdict(Verdict::Sorte::SiPossible, kSiPossible, "choisis " + enumerer(choix, " ; ", " ; ") + ".");
 }
 

@@ -3,7 +3,6 @@
 #include "descriptions.h"
 #include "explication.h"
 #include "resolution.h"
-#include "tournures.h"
 
 #include <algorithm>
 #include <cctype>
@@ -64,7 +63,7 @@ std::string nomDeLAllele(const Famille& famille, const Allele& a, PhenotypeId vo
     std::string nom(symbole(a));
     for (const Allele& x : famille.alleles)
         if (x.caractere != a.caractere && symbole(x) == symbole(a)) {
-            std::string_view avec = tournures(voulu).avec; // « aux cheveux blonds » → « des cheveux blonds »
+            std::string_view avec = phenotype(voulu).tournures.avec; // « aux cheveux blonds » → « des cheveux blonds »
             const bool pluriel = avec.rfind("aux ", 0) == 0;
             avec.remove_prefix(pluriel ? 4 : 3);
             return nom + (pluriel ? " des " : " du ") + std::string(avec);
@@ -73,7 +72,7 @@ std::string nomDeLAllele(const Famille& famille, const Allele& a, PhenotypeId vo
 }
 
 std::string pasDEnfant(PhenotypeId voulu) {
-    return "ce couple ne peut pas avoir d'enfant " + std::string(tournures(voulu).avec) + ".";
+    return "ce couple ne peut pas avoir d'enfant " + std::string(phenotype(voulu).tournures.avec) + ".";
 }
 
 // What the alleles must be, for a look the couple can have: « b de chacun », « M du père »,
@@ -117,7 +116,7 @@ std::string avecMajuscule(std::string phrase) {
 
 std::string raisonDImpossible(const Famille& famille, PhenotypeId voulu) {
     const Caractere c = phenotype(voulu).caractere;
-    const std::string pour(tournures(voulu).indefini);
+    const std::string pour(phenotype(voulu).tournures.indefini);
     if (const Allele* a = alleleDuPhenotype(famille, voulu)) {
         const bool mere = porte(famille, Parent::Mere, *a), pere = porte(famille, Parent::Pere, *a);
         const std::string nom = nomDeLAllele(famille, *a, voulu);
@@ -150,7 +149,7 @@ std::string raisonDuRate(const Famille& famille, Caractere c, const Allele& mere
                          PhenotypeId voulu) {
     const auto obtenu = phenotypeDeLEnfant(famille, c, &mere, &pere);
     const std::string titre = avecMajuscule(obtenu ? nomDuPhenotype(*obtenu) : std::string(nomCaractere(c)));
-    const std::string pour(tournures(voulu).indefini);
+    const std::string pour(phenotype(voulu).tournures.indefini);
     if (c == Caractere::Sexe) {
         // The mother always gives an X: the father's chromosome decides.
         const GenotypeParent& g = famille.genotype(Parent::Pere, c);

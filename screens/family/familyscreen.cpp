@@ -246,7 +246,7 @@ void FamilyScreen::choose(Parent p, Caractere c, const AlleleSurBarre& choice) {
     if (auto* window = static_cast<DefisWindow*>(defis_.made()))
         window->setEnfant(enfant_);
     // The child is whole once both parents have given every allele: it joins its siblings.
-    if (tousDonnes(enfant_))
+    if (enfant_.complet())
         siblings_.addByHand(enfant_);
 }
 
@@ -335,7 +335,7 @@ void FamilyScreen::closeRecap() {
 }
 
 void FamilyScreen::anotherChild() {
-    compteurs_.remettreAZero();
+    compteurs_ = Compteurs(*famille_);
     setShown(kFaceFille, false);
     setShown(kFaceGarcon, false);
     navigator_.show(ScreenId::Accueil);
@@ -401,7 +401,7 @@ void FamilyScreen::printSheet() { SheetPrinting::print(this, ChildSheet(*famille
 void FamilyScreen::changeParents() {
     navigator_.show(ScreenId::Accueil);
     navigator_.close(familyScreen(*famille_));
-    compteurs_.remettreAZero();
+    compteurs_ = Compteurs(*famille_);
 }
 
 } // namespace brassolie

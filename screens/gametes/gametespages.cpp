@@ -96,9 +96,7 @@ void GametesPages::paintGrid(QPainter& painter, const QRectF& paper, const Famil
             const BoiteDEchiquier& b = echiquier.boite(r, c);
             const QRectF cell = page.mm(kMargin + kHeaderWidth + c * box, y + r * boxHeight, box, boxHeight);
             page.frame(cell);
-            QString phenotypes = qs(b.nomsDesPhenotypes);
-            phenotypes.replace(QStringLiteral(", "), QStringLiteral("\n"));
-            page.text(cell, Qt::AlignCenter, qs(b.paires) + QLatin1Char('\n') + phenotypes);
+            page.text(cell, Qt::AlignCenter, qs(b.texte()));
         }
     }
     if (thisChild) {

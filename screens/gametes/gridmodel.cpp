@@ -47,12 +47,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const BoiteDEchiquier& boite = echiquier_.boite(index.row(), index.column());
     const bool here = thisChild_ && thisChild_->ligne == index.row() && thisChild_->colonne == index.column();
     switch (role) {
-    case Qt::DisplayRole: {
-        // The pairs on the first line, then one look per line.
-        QString phenotypes = qs(boite.nomsDesPhenotypes);
-        phenotypes.replace(QStringLiteral(", "), QStringLiteral("\n"));
-        return qs(boite.paires) + QLatin1Char('\n') + phenotypes;
-    }
+    case Qt::DisplayRole: return qs(boite.texte());
     case Qt::AccessibleTextRole:
         return qs(boite.nom()) + (here ? QStringLiteral(" — cet enfant") : QString());
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
