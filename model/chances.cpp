@@ -1,5 +1,6 @@
 #include "chances.h"
 
+#include "echiquier.h"
 #include "resolution.h"
 
 #include <array>
@@ -19,14 +20,6 @@ bool choisiADroite(std::uint16_t choix, Caractere c, Parent p) {
 
 } // namespace
 
-bool tousDonnes(const Enfant& enfant) {
-    for (const auto& paire : enfant.alleles)
-        for (const Allele* a : paire)
-            if (!a)
-                return false;
-    return true;
-}
-
 Enfant avecSesPhenotypes(const Famille& famille, Enfant enfant) {
     for (Caractere c : kCaracteres)
         enfant.phenotypes[index(c)] = phenotypeDeLEnfant(famille, enfant, c);
@@ -34,18 +27,25 @@ Enfant avecSesPhenotypes(const Famille& famille, Enfant enfant) {
 }
 
 std::vector<ChanceDuPhenotype> chancesDesPhenotypes(const Famille& famille, Caractere c) {
-    // Each of the four picks has a chance of 1/4: count them per phenotype.
-    std::array<int, kNbPhenotypes> quarts{};
-    for (bool droiteMere : {false, true})
-        for (bool droitePere : {false, true})
-            if (const auto phenotype = phenotypeDeLEnfant(famille, c, cote(famille.genotype(Parent::Mere, c), droiteMere).allele,
-                                                     cote(famille.genotype(Parent::Pere, c), droitePere).allele))
-                ++quarts[static_cast<std::size_t>(*phenotype)];
-    std::vector<ChanceDuPhenotype> chances;
-    for (std::size_t i = 0; i < kNbPhenotypes; ++i)
-        if (quarts[i] > 0)
-            chances.push_back({static_cast<PhenotypeId>(i), Fraction(quarts[i], 4)});
-    return chances;
+    auto compter = [](const Famille& f, Caractere x) {
+        const Echiquier grille(f, x);
+        std::vector<ChanceDuPhenotype> chances;
+        for (const PartDEchiquier& part : grille.parts())
+            chances.push_back({part.phenotypes.front(), part.part});
+        return chances;
+    };
+    // The two couples' grids are counted once: the siblings' table asks for every row it paints.
+    using ParCaractere = std::array<std::vector<ChanceDuPhenotype>, kNbCaracteres>;
+    static const std::array<ParCaractere, kFamilles.size()> kComptees = [&] {
+        std::array<ParCaractere, kFamilles.size()> comptees;
+        for (int numero : kFamilles)
+            for (Caractere x : kCaracteres)
+                comptees[rangDeLaFamille(numero)][index(x)] = compter(familleNumero(numero), x);
+        return comptees;
+    }();
+    if (&famille == &familleNumero(famille.numero))
+        return kComptees[rangDeLaFamille(famille)][index(c)];
+    return compter(famille, c);
 }
 
 Fraction chanceDuPhenotype(const Famille& famille, Caractere c, PhenotypeId phenotype) {
@@ -75,13 +75,9 @@ std::int64_t nombreDEnfantsDifferents(const Famille& famille) {
 
 Enfant enfantDesChoix(const Famille& famille, std::uint16_t choix) {
     Enfant enfant;
-    for (Caractere c : kCaracteres) {
-        const AlleleSurBarre& mere = cote(famille.genotype(Parent::Mere, c), choisiADroite(choix, c, Parent::Mere));
-        const AlleleSurBarre& pere = cote(famille.genotype(Parent::Pere, c), choisiADroite(choix, c, Parent::Pere));
-        enfant.alleles[index(c)] = {mere.allele, pere.allele};
-        enfant.aDroite[index(c)] = {choisiADroite(choix, c, Parent::Mere), choisiADroite(choix, c, Parent::Pere)};
-        enfant.phenotypes[index(c)] = phenotypeDeLEnfant(famille, c, mere.allele, pere.allele);
-    }
+    for (Caractere c : kCaracteres)
+        for (Parent p : kParents)
+            donner(famille, enfant, p, c, cote(famille.genotype(p, c), choisiADroite(choix, c, p)));
     return enfant;
 }
 

@@ -14,8 +14,6 @@
 
 namespace brassolie {
 
-// Every allele of every character, the sex included, has been given by both parents.
-bool tousDonnes(const Enfant& enfant);
 // The child's looks decided again from its alleles (the uncleft chin included).
 Enfant avecSesPhenotypes(const Famille& famille, Enfant enfant);
 
@@ -24,7 +22,7 @@ struct ChanceDuPhenotype {
     Fraction chance;
 };
 // The looks a child of this couple can show for one character, each with its chance (never 0),
-// in the order of PhenotypeId.
+// in the order of PhenotypeId: the boxes of that character's cross grid, counted.
 std::vector<ChanceDuPhenotype> chancesDesPhenotypes(const Famille& famille, Caractere c);
 Fraction chanceDuPhenotype(const Famille& famille, Caractere c, PhenotypeId phenotype); // 0 when impossible
 // The chance of exactly this child: the product over the eight characters of its looks' chances;

@@ -1,4 +1,4 @@
-// The choice counters of one family screen.
+// The choice counters the dominance rules read: how many of each allele a child was given.
 #pragma once
 
 #include "heredite.h"
@@ -17,7 +17,6 @@ public:
 
     // A choice raises its group's total first, then the counter of its symbol.
     void lever(Compteur total, Compteur symbole);
-    void remettreAZero() { valeurs_.fill(0); }
 
     const Famille& famille() const { return *famille_; }
 

@@ -4,7 +4,6 @@
 #include "echiquier.h"
 #include "raisons.h"
 #include "resolution.h"
-#include "tournures.h"
 
 #include <algorithm>
 #include <array>
@@ -46,9 +45,17 @@ LooksDuCouple looksDuCouple(const Famille& famille) {
     return l;
 }
 
+// One entry per family, in the order of kFamilles, worked out once.
+template <typename Table>
+std::array<Table, kFamilles.size()> parFamille(Table (*calculer)(const Famille&)) {
+    std::array<Table, kFamilles.size()> tables;
+    for (int numero : kFamilles)
+        tables[rangDeLaFamille(numero)] = calculer(familleNumero(numero));
+    return tables;
+}
+
 const LooksDuCouple& looksDuCouple(int numero) {
-    static const std::array<LooksDuCouple, kFamilles.size()> kLooks{looksDuCouple(familleNumero(1)),
-                                                                    looksDuCouple(familleNumero(2))};
+    static const auto kLooks = parFamille(&looksDuCouple);
     return kLooks[rangDeLaFamille(numero)];
 }
 
@@ -72,12 +79,12 @@ GrillesDuCouple grillesDuCouple(const Famille& famille) {
 }
 
 const CasesDUneGrille& grille(const Famille& famille, Caractere premier, Caractere second) {
-    static const std::array<GrillesDuCouple, kFamilles.size()> kGrilles{grillesDuCouple(familleNumero(1)),
-                                                                        grillesDuCouple(familleNumero(2))};
+    static const auto kGrilles = parFamille(&grillesDuCouple);
     return kGrilles[rangDeLaFamille(famille)][index(premier)][index(second)];
 }
 
 bool estLeSexe(PhenotypeId id) { return phenotype(id).caractere == Caractere::Sexe; }
+const Tournures& mots(PhenotypeId id) { return phenotype(id).tournures; }
 
 // « a, b et c »
 template <typename Mots>
@@ -131,18 +138,19 @@ void tirerUneCible(Defi& defi, const Famille& famille, std::mt19937& hasard) {
     std::vector<std::string_view> avec;
     for (PhenotypeId id : defi.phenotypes)
         if (!estLeSexe(id))
-            avec.push_back(tournures(id).avec);
+            avec.push_back(mots(id).avec);
     const PhenotypeId premier = defi.phenotypes.front();
     // Appended piece by piece: GCC 12 wrongly warns of overlapping copies on "…" + std::string.
     defi.enonce = "Fabrique ";
-    defi.enonce += estLeSexe(premier) ? tournures(premier).defini : "un enfant";
+    defi.enonce += estLeSexe(premier) ? mots(premier).defini : "un enfant";
     if (!avec.empty()) {
         defi.enonce += ' ';
         defi.enonce += enumerer(avec, ", ", " et ");
     }
     defi.enonce += '.';
     for (PhenotypeId id : defi.phenotypes)
-        defi.possible = defi.possible && looks.possible[static_cast<std::size_t>(id)];
+        if (!defi.impossible && !looks.possible[static_cast<std::size_t>(id)])
+            defi.impossible = id;
 }
 
 // What the children asked about are, after « quelle part » or a count of boxes: « aura les yeux
@@ -150,19 +158,19 @@ void tirerUneCible(Defi& defi, const Famille& famille, std::mt19937& hasard) {
 std::string ceQuIlsSont(const std::vector<PhenotypeId>& looks, bool question, int cases) {
     const bool plusieurs = !question && cases > 1;
     if (estLeSexe(looks.front())) {
-        const Tournures& sexe = tournures(looks.front());
+        const Tournures& sexe = mots(looks.front());
         std::string texte = question ? "seront " : plusieurs ? "sont " : "est ";
         texte += question || plusieurs ? sexe.pluriel : sexe.defini;
         if (looks.size() > 1) {
             texte += ' ';
-            texte += tournures(looks[1]).avec;
+            texte += mots(looks[1]).avec;
         }
         return texte;
     }
     std::string texte = question ? "aura " : plusieurs ? "ont " : "a ";
     if (looks.size() == 1)
-        return texte + std::string(question ? tournures(looks[0]).defini : tournures(looks[0]).indefini);
-    return texte + std::string(tournures(looks[0]).defini) + " et " + std::string(tournures(looks[1]).defini);
+        return texte + std::string(question ? mots(looks[0]).defini : mots(looks[0]).indefini);
+    return texte + std::string(mots(looks[0]).defini) + " et " + std::string(mots(looks[1]).defini);
 }
 
 bool avant(Fraction a, Fraction b) { return a.numerateur() * b.denominateur() < b.numerateur() * a.denominateur(); }
@@ -218,19 +226,19 @@ void tirerUneQuestion(Defi& defi, const Famille& famille, std::mt19937& hasard) 
     }
 }
 
-std::optional<PhenotypeId> premierImpossible(const Famille& famille, const Defi& defi) {
-    for (PhenotypeId id : defi.phenotypes)
-        if (!looksDuCouple(famille.numero).possible[static_cast<std::size_t>(id)])
-            return id;
-    return std::nullopt;
-}
-
 Verdict verdict(Verdict::Sorte sorte, std::string_view debut, const std::string& suite) {
     return {sorte, std::string(debut) + (suite.empty() ? "" : " " + suite)};
 }
 
 std::size_t rangDeLaSorte(SorteDeDefi sorte, int niveau) {
     return std::size_t(sorte) * std::size_t(kNiveauMax) + std::size_t(niveau - kNiveauMin);
+}
+
+// A share's verdict states it; a target's tells whether it could be made only after
+// « Si, c'est possible » or « Ce défi était impossible ».
+bool montreLaReponse(const Defi& defi, const Verdict& v) {
+    return defi.sorte == SorteDeDefi::QuellePart || v.sorte == Verdict::Sorte::SiPossible ||
+           v.sorte == Verdict::Sorte::EtaitImpossible;
 }
 
 } // namespace
@@ -285,8 +293,8 @@ Verdict verdictDeLEnfant(const Famille& famille, const Defi& defi, const Enfant&
     const std::vector<Marque> marques = marquer(famille, defi, enfant);
     if (marques.empty() || std::any_of(marques.begin(), marques.end(), [](const Marque& m) { return !m.reussi; }))
         return {};
-    if (const auto impossible = premierImpossible(famille, defi))
-        return verdict(Verdict::Sorte::EtaitImpossible, kEtaitImpossible, raisonDImpossible(famille, *impossible));
+    if (defi.impossible)
+        return verdict(Verdict::Sorte::EtaitImpossible, kEtaitImpossible, raisonDImpossible(famille, *defi.impossible));
     for (const Marque& m : marques)
         if (!*m.reussi)
             return verdict(Verdict::Sorte::PasEncore, kPasEncore, m.raison);
@@ -294,11 +302,11 @@ Verdict verdictDeLEnfant(const Famille& famille, const Defi& defi, const Enfant&
 }
 
 Verdict verdictDImpossible(const Famille& famille, const Defi& defi) {
-    if (const auto impossible = premierImpossible(famille, defi))
-        return verdict(Verdict::Sorte::Reussi, kReussi, raisonDImpossible(famille, *impossible));
+    if (defi.impossible)
+        return verdict(Verdict::Sorte::Reussi, kReussi, raisonDImpossible(famille, *defi.impossible));
     std::vector<std::string> choix;
     for (PhenotypeId id : defi.phenotypes)
-        choix.push_back(allelesAChoisir(famille, id) + " pour " + std::string(tournures(id).defini));
+        choix.push_back(allelesAChoisir(famille, id) + " pour " + std::string(mots(id).defini));
     return verdict(Verdict::Sorte::SiPossible, kSiPossible, "choisis " + enumerer(choix, " ; ", " ; ") + ".");
 }
 
@@ -308,81 +316,91 @@ Verdict verdictDeLaPart(const Defi& defi, Fraction reponse) {
     return verdict(Verdict::Sorte::PasEncore, kPasEncore, defi.comptage);
 }
 
-SerieDeDefis::SerieDeDefis(const Famille& famille, std::uint32_t graine)
-    : famille_(&famille), graine_(graine), rangs_(std::size_t(2 * kNiveauMax), 0) {
-    tirer();
+SerieDeDefis::SerieDeDefis(const Famille& famille, std::uint32_t graine, const Enfant& enfantActuel)
+    : famille_(&famille), graine_(graine), rangs_(std::size_t(2 * kNiveauMax), 0),
+      derniers_(std::size_t(2 * kNiveauMax)), enfant_(enfantActuel) {
+    tirer(defi_.sorte, defi_.niveau);
 }
 
 std::string SerieDeDefis::score() const {
     return "Réussis : " + std::to_string(reussis_) + " sur " + std::to_string(repondus_);
 }
 
-void SerieDeDefis::choisir(SorteDeDefi sorte, int niveau) {
-    defi_.sorte = sorte;
-    defi_.niveau = std::clamp(niveau, kNiveauMin, kNiveauMax);
-    tirer();
-}
+void SerieDeDefis::choisir(SorteDeDefi sorte, int niveau) { tirer(sorte, std::clamp(niveau, kNiveauMin, kNiveauMax)); }
 
-void SerieDeDefis::suivant() { tirer(); }
+void SerieDeDefis::suivant() { tirer(defi_.sorte, defi_.niveau); }
 
-void SerieDeDefis::tirer() {
-    const SorteDeDefi sorte = defi_.sorte;
-    const int niveau = defi_.niveau;
-    const int rang = rangs_[rangDeLaSorte(sorte, niveau)]++;
-    std::seed_seq graines{graine_, std::uint32_t(famille_->numero), std::uint32_t(sorte), std::uint32_t(niveau),
-                          std::uint32_t(rang)};
-    std::mt19937 hasard(graines);
-    defi_ = tirerDefi(*famille_, sorte, niveau, hasard);
+void SerieDeDefis::tirer(SorteDeDefi sorte, int niveau) {
+    // The next ranks until one differs from the last of this kind and level: compared within the
+    // kind and level only, so what else was drawn in between changes nothing. Every kind and
+    // level has many défis.
+    const std::size_t k = rangDeLaSorte(sorte, niveau);
+    constexpr int kEssais = 64;
+    Defi defi;
+    for (int essai = 0; essai < kEssais && (essai == 0 || defi.phenotypes == derniers_[k]); ++essai) {
+        std::seed_seq graines{graine_, std::uint32_t(famille_->numero), std::uint32_t(sorte), std::uint32_t(niveau),
+                              std::uint32_t(rangs_[k]++)};
+        std::mt19937 hasard(graines);
+        defi = tirerDefi(*famille_, sorte, niveau, hasard);
+    }
+    derniers_[k] = defi.phenotypes;
+    defi_ = std::move(defi);
     verdict_ = {};
-    marques_ = marquer(*famille_, defi_, Enfant{});
+    marques_ = marquer(*famille_, defi_, enfant_);
+    decideAuTirage_ = std::all_of(marques_.begin(), marques_.end(), [](const Marque& m) { return m.reussi; });
     repondu_ = false;
     gagne_ = false;
+    reponseMontree_ = false;
 }
 
 bool SerieDeDefis::suivre(const Enfant& enfant) {
+    if (enfant == enfant_)
+        return false;
+    enfant_ = enfant;
+    if (enfant.vide())
+        decideAuTirage_ = false; // a new child is all the pupil's doing
     if (defi_.sorte != SorteDeDefi::Fabriquer)
         return false;
     marques_ = marquer(*famille_, defi_, enfant);
     Verdict v = verdictDeLEnfant(*famille_, defi_, enfant);
-    if (v.sorte == Verdict::Sorte::Aucun) {
+    if (v.sorte == Verdict::Sorte::Aucun || (decideAuTirage_ && !enfant.complet())) {
         // A new child with nothing given yet clears the last verdict; a child being made keeps it.
-        const bool rienDonne = std::all_of(enfant.alleles.begin(), enfant.alleles.end(), [](const auto& paire) {
-            return !paire[0] && !paire[1];
-        });
-        if (!rienDonne)
+        if (!enfant.vide() || verdict_.sorte == Verdict::Sorte::Aucun)
             return false;
+        verdict_ = {};
+        return true;
     }
-    const bool change = v.sorte != verdict_.sorte || v.texte != verdict_.texte;
-    compter(v);
-    verdict_ = std::move(v);
-    return change;
+    // Another allele that leaves the target as it was is no new answer.
+    if (v.sorte == verdict_.sorte && verdict_.texte.starts_with(v.texte))
+        return false;
+    juger(std::move(v));
+    return true;
 }
 
 void SerieDeDefis::direImpossible() {
-    if (defi_.sorte != SorteDeDefi::Fabriquer)
-        return;
-    verdict_ = verdictDImpossible(*famille_, defi_);
-    compter(verdict_);
+    if (defi_.sorte == SorteDeDefi::Fabriquer)
+        juger(verdictDImpossible(*famille_, defi_));
 }
 
 void SerieDeDefis::repondre(Fraction part) {
-    if (defi_.sorte != SorteDeDefi::QuellePart)
-        return;
-    verdict_ = verdictDeLaPart(defi_, part);
-    compter(verdict_);
+    if (defi_.sorte == SorteDeDefi::QuellePart)
+        juger(verdictDeLaPart(defi_, part));
 }
 
-void SerieDeDefis::compter(const Verdict& verdict) {
-    if (verdict.sorte == Verdict::Sorte::Aucun)
-        return;
+void SerieDeDefis::juger(Verdict verdict) {
     if (!repondu_) {
         repondu_ = true;
         ++repondus_;
     }
-    if (verdict.gagne() && !gagne_) {
+    if (verdict.gagne() && !gagne_ && !reponseMontree_) {
         gagne_ = true;
         ++reussis_;
+    } else if (reponseMontree_ && !gagne_) {
+        verdict.texte += ' ';
+        verdict.texte += kPourTEntrainer;
     }
+    reponseMontree_ = reponseMontree_ || montreLaReponse(defi_, verdict);
+    verdict_ = std::move(verdict);
 }
 
 } // namespace brassolie

@@ -35,8 +35,9 @@ struct Defi {
     // The looks in the recap's wording, « , » between two: « fille, yeux bleus, groupe sanguin O ».
     std::string description;
 
-    // Fabriquer: every look of the target has a chance above zero for this couple.
-    bool possible = true;
+    // Fabriquer: the first look of the target this couple cannot have (chance 0); none when
+    // the target can be made.
+    std::optional<PhenotypeId> impossible;
 
     // Quelle part ?: the share of the couple's children with every look asked, as the grid counts
     // it, and the answer buttons in increasing order (five for one look, six for two), the right
@@ -67,33 +68,50 @@ std::vector<Marque> marquer(const Famille& famille, const Defi& defi, const Enfa
 struct Verdict {
     enum class Sorte : std::uint8_t { Aucun, Reussi, PasEncore, SiPossible, EtaitImpossible };
     Sorte sorte = Sorte::Aucun;
-    std::string texte; // empty for Aucun; else starts with kReussi, kPasEncore, kSiPossible or kEtaitImpossible
+    // Empty for Aucun; else starts with kReussi, kPasEncore, kSiPossible or kEtaitImpossible, and
+    // ends with kPourTEntrainer once the défi's answer was shown and it no longer counts.
+    std::string texte;
     bool gagne() const { return sorte == Sorte::Reussi; }
 };
 inline constexpr std::string_view kReussi = "Défi réussi !";
 inline constexpr std::string_view kPasEncore = "Pas encore :";
 inline constexpr std::string_view kSiPossible = "Si, c'est possible :";
 inline constexpr std::string_view kEtaitImpossible = "Ce défi était impossible :";
+inline constexpr std::string_view kPourTEntrainer = "(pour t'entraîner : ce défi ne compte plus)";
+// How « Réussis : k sur n » counts, in one sentence for the pupil.
+inline constexpr std::string_view kCommentCompterLeScore =
+    "Le score compte les défis auxquels tu as répondu, et un défi n'est réussi que si tu le gagnes avant "
+    "que la bonne réponse soit montrée.";
 
 // Fabriquer, once every character of the target is decided on the child (else Aucun):
 // « Défi réussi ! », « Pas encore : » and the first miss's reason, or, on an impossible target,
 // « Ce défi était impossible : » and why.
 Verdict verdictDeLEnfant(const Famille& famille, const Defi& defi, const Enfant& enfant);
 // Fabriquer, the pupil says « C'est impossible »: « Défi réussi ! » and why it is impossible
-// (« Aucun des parents ne porte l'allèle rx : ce couple ne peut pas avoir d'enfant aux cheveux
-// roux. »), or « Si, c'est possible : » and the alleles to choose.
+// (« Le père ne porte ni A ni B : pour le groupe sanguin AB, il faut A de l'un et B de
+// l'autre. »), or « Si, c'est possible : » and the alleles to choose.
 Verdict verdictDImpossible(const Famille& famille, const Defi& defi);
 // Quelle part ?, the pupil picks a share: « Défi réussi ! » or « Pas encore : », then the count.
 Verdict verdictDeLaPart(const Defi& defi, Fraction reponse);
 
-// The défis of one couple since its window first opened: the défi shown, its verdict, and the
-// score « Réussis : k sur n » (n the défis answered at least once, k those won, a retry that wins
-// included). Each défi is drawn from its own seed (the class's seed, the family, the kind, the
-// level and its rank among the défis of that kind and level), so a class on one seed sees the
-// same défis in the same order whatever else each pupil clicked.
+// The défis of one couple: the défi shown, its verdict, and the score « Réussis : k sur n ». It
+// follows every change of the child being made, whether a window shows it or not.
+//
+// A verdict answers only what the pupil did after the défi was shown: drawing a défi, changing
+// its kind or level never judges nor scores, and a child already whole then is not judged for it.
+// n counts the défis answered at least once; k those won before their answer was shown: the first
+// answer of a « Quelle part ? » question, a child meeting a « Fabriquer » target or a right « C'est
+// impossible » before « Si, c'est possible : » or « Ce défi était impossible : ». After that the
+// pupil may still try: the verdicts say it no longer counts.
+//
+// Each défi is drawn from its own seed (the class's seed, the family, the kind, the level and its
+// rank among the défis of that kind and level), so a class on one seed sees the same défis in the
+// same order whatever else each pupil clicked. A rank that would ask the same as the last défi
+// of its kind and level is skipped, so « défi suivant » never shows the same défi twice in a row.
 class SerieDeDefis {
 public:
-    SerieDeDefis(const Famille& famille, std::uint32_t graine);
+    // The first défi is drawn, its marks showing the child as it stands; no verdict, 0 sur 0.
+    SerieDeDefis(const Famille& famille, std::uint32_t graine, const Enfant& enfantActuel = {});
 
     const Defi& defi() const { return defi_; }
     const Verdict& verdict() const { return verdict_; }
@@ -106,10 +124,10 @@ public:
     void choisir(SorteDeDefi sorte, int niveau);
     void suivant();
 
-    // Fabriquer: the child being made changed (a new allele, or a new child with nothing given).
-    // Returns true when the verdict changed. A child with nothing given clears the marks and the
-    // verdict; a child being made keeps the last verdict (« Si, c'est possible : » stays while
-    // the pupil follows it) until its own verdict comes.
+    // The child being made changed (a new allele, or a new child with nothing given). Returns true
+    // when the verdict changed. A child with nothing given clears the verdict; a child being made
+    // keeps the last verdict (« Si, c'est possible : » stays while the pupil follows it) until its
+    // own comes.
     bool suivre(const Enfant& enfant);
     // Fabriquer: « C'est impossible ».
     void direImpossible();
@@ -117,17 +135,23 @@ public:
     void repondre(Fraction part);
 
 private:
-    void tirer();
-    void compter(const Verdict& verdict);
+    void tirer(SorteDeDefi sorte, int niveau);
+    void juger(Verdict verdict);
 
     const Famille* famille_;
     std::uint32_t graine_;
     std::vector<int> rangs_; // défis drawn so far, per kind and level
+    std::vector<std::vector<PhenotypeId>> derniers_; // the looks of the last défi drawn, per kind and level
     Defi defi_;
     Verdict verdict_;
     std::vector<Marque> marques_;
+    Enfant enfant_;
+    // The target was already decided on the child when the défi was drawn: only finishing that
+    // child is an answer.
+    bool decideAuTirage_ = false;
     bool repondu_ = false;
     bool gagne_ = false;
+    bool reponseMontree_ = false;
     int reussis_ = 0;
     int repondus_ = 0;
 };

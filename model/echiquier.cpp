@@ -46,6 +46,10 @@ std::string joindre(const std::vector<std::string>& mots, std::string_view entre
 
 } // namespace
 
+std::string BoiteDEchiquier::nom() const { return joindre(paires, ", ") + " : " + joindre(noms, ", "); }
+
+std::string BoiteDEchiquier::texte() const { return joindre(paires, ", ") + "\n" + joindre(noms, "\n"); }
+
 Echiquier::Echiquier(const Famille& famille, Caractere premier, std::optional<Caractere> second) {
     caracteres_.push_back(premier);
     if (second && *second != premier)
@@ -59,20 +63,17 @@ Echiquier::Echiquier(const Famille& famille, Caractere premier, std::optional<Ca
     for (const BordDEchiquier& pere : spermatozoides_)
         for (const BordDEchiquier& mere : ovules_) {
             BoiteDEchiquier boite;
-            std::vector<std::string> paires, nomsDesPhenotypes;
             std::vector<PhenotypeId> phenotypes;
             for (std::size_t i = 0; i < caracteres_.size(); ++i) {
                 const Caractere c = caracteres_[i];
-                paires.push_back(std::string(symbole(*mere.alleles[i]->allele)) + " " +
-                                 std::string(symbole(*pere.alleles[i]->allele)));
+                boite.paires.push_back(std::string(symbole(*mere.alleles[i]->allele)) + " " +
+                                       std::string(symbole(*pere.alleles[i]->allele)));
                 const auto phenotype = phenotypeDeLEnfant(famille, c, mere.alleles[i]->allele, pere.alleles[i]->allele);
                 boite.phenotypes.push_back(phenotype);
-                nomsDesPhenotypes.push_back(phenotype ? nomDuPhenotype(*phenotype) : std::string(kPasEncoreChoisi));
+                boite.noms.push_back(phenotype ? nomDuPhenotype(*phenotype) : std::string(kPasEncoreChoisi));
                 if (phenotype)
                     phenotypes.push_back(*phenotype);
             }
-            boite.paires = joindre(paires, ", ");
-            boite.nomsDesPhenotypes = joindre(nomsDesPhenotypes, ", ");
             if (phenotypes.size() == caracteres_.size())
                 ++casesParLooks[phenotypes];
             boites_.push_back(std::move(boite));

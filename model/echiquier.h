@@ -24,10 +24,11 @@ struct BordDEchiquier {
 
 // One box: the pairs the child carries (mother's allele first) and the phenotypes they show.
 struct BoiteDEchiquier {
-    std::string paires;                          // "Br bl", "Br bl, A O"
+    std::vector<std::string> paires;                    // one per character of the grid: "Br bl", "A O"
     std::vector<std::optional<PhenotypeId>> phenotypes; // one per character of the grid
-    std::string nomsDesPhenotypes;                       // "cheveux bruns", "cheveux bruns, groupe sanguin A"
-    std::string nom() const { return paires + " : " + nomsDesPhenotypes; } // "Br bl : cheveux bruns"
+    std::vector<std::string> noms;                      // the phenotypes' names: "cheveux bruns", "groupe sanguin A"
+    std::string nom() const;   // read aloud: "Br bl, A O : cheveux bruns, groupe sanguin A"
+    std::string texte() const; // drawn: the pairs on one line, then one name a line
 };
 
 // How many boxes show one combination of phenotypes, and the share that makes.

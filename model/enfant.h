@@ -27,13 +27,22 @@ struct Enfant {
     }
     std::optional<PhenotypeId> phenotype(Caractere c) const { return phenotypes[static_cast<std::size_t>(c)]; }
     bool fille() const { return phenotype(Caractere::Sexe) == PhenotypeId::Fille; }
-    // Every character, the sex included, is decided.
+    // Both parents gave every allele, the sex included: the child is whole (its looks follow
+    // from its alleles, see donner()).
     bool complet() const {
-        for (const auto& l : phenotypes)
-            if (!l)
+        for (const auto& paire : alleles)
+            if (!paire[0] || !paire[1])
                 return false;
         return true;
     }
+    // Nothing given yet: a new child.
+    bool vide() const {
+        for (const auto& paire : alleles)
+            if (paire[0] || paire[1])
+                return false;
+        return true;
+    }
+    friend bool operator==(const Enfant&, const Enfant&) = default;
 };
 
 } // namespace brassolie

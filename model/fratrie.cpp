@@ -3,7 +3,7 @@
 namespace brassolie {
 
 void Fratrie::ajouterALaMain(const Enfant& enfant) {
-    if (tousDonnes(enfant))
+    if (enfant.complet())
         ajouter(avecSesPhenotypes(*famille_, enfant), false);
 }
 

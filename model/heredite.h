@@ -50,13 +50,24 @@ struct Allele {
 // The allele as read on its chromosome, without the blanks some captions carry: "X".
 std::string_view symbole(const Allele& a);
 
-// The visible form of a character, with its three distinct wordings (empty where it has none).
+// How a look is worded inside a sentence, next to the recap's bare title: « aux yeux bleus »,
+// « les yeux bleus », « des yeux bleus ». The sex is a noun, not a look one has: « une fille ».
+struct Tournures {
+    std::string_view avec;     // after a child: « un enfant aux yeux bleus »; empty for the sex
+    std::string_view defini;   // « aura les yeux bleus », « pour les yeux bleus »; the sex: « une fille »
+    std::string_view indefini; // « ont des yeux bleus », « pour des yeux bleus »; the sex: « une fille »
+    std::string_view pluriel;  // the sex only: « sont des filles »
+};
+
+// The visible form of a character, with its three distinct wordings (empty where it has none)
+// and the words a sentence uses for it.
 struct Phenotype {
     PhenotypeId id;
     Caractere caractere;
     std::string_view portrait; // parent's click-zone tooltip or parent label caption
     std::string_view recap;    // title on the recap panel
     std::string_view etiquetteEnfant; // child's result label (blood group and Rhesus only)
+    Tournures tournures;
 };
 const Phenotype& phenotype(PhenotypeId id);
 // The phenotype as a pupil writes it, blanks evened out: "fille", "cheveux bruns", "groupe sanguin A".

@@ -3,7 +3,6 @@
 #include "descriptions.h"
 #include "explication.h"
 #include "resolution.h"
-#include "tournures.h"
 
 #include <algorithm>
 #include <cctype>
@@ -47,33 +46,25 @@ bool porte(const Famille& famille, Parent p, const Allele& a) {
     return false;
 }
 
-// The allele that shows `voulu` when it comes twice, looked for in the other family when this
-// one lacks it (the red-hair "rx" of the second family); none for a look only two alleles
-// together show (AB).
+// This family's allele that shows `voulu` when it comes twice; none when the family lacks it
+// (family 1 has no red-hair allele) or when only two alleles together show it (AB).
 const Allele* alleleDuPhenotype(const Famille& famille, PhenotypeId voulu) {
-    const int autre = kFamilles[1 - rangDeLaFamille(famille)];
-    for (int numero : {famille.numero, autre})
-        for (const Allele& a : familleNumero(numero).alleles)
-            if (a.phenotypeDeuxFois == voulu)
-                return &a;
+    for (const Allele& a : famille.alleles)
+        if (a.phenotypeDeuxFois == voulu)
+            return &a;
     return nullptr;
 }
 
-// « rx »; « bl des cheveux blonds » when this family's "bl" is another character's.
-std::string nomDeLAllele(const Famille& famille, const Allele& a, PhenotypeId voulu) {
-    std::string nom(symbole(a));
-    for (const Allele& x : famille.alleles)
-        if (x.caractere != a.caractere && symbole(x) == symbole(a)) {
-            std::string_view avec = tournures(voulu).avec; // « aux cheveux blonds » → « des cheveux blonds »
-            const bool pluriel = avec.rfind("aux ", 0) == 0;
-            avec.remove_prefix(pluriel ? 4 : 3);
-            return nom + (pluriel ? " des " : " du ") + std::string(avec);
-        }
-    return nom;
+// Some family has an allele that shows `voulu` on its own: red hair, blond hair, O.
+bool montreParUnAllele(PhenotypeId voulu) {
+    for (int numero : kFamilles)
+        if (alleleDuPhenotype(familleNumero(numero), voulu))
+            return true;
+    return false;
 }
 
 std::string pasDEnfant(PhenotypeId voulu) {
-    return "ce couple ne peut pas avoir d'enfant " + std::string(tournures(voulu).avec) + ".";
+    return "ce couple ne peut pas avoir d'enfant " + std::string(phenotype(voulu).tournures.avec) + ".";
 }
 
 // What the alleles must be, for a look the couple can have: « b de chacun », « M du père »,
@@ -117,15 +108,20 @@ std::string avecMajuscule(std::string phrase) {
 
 std::string raisonDImpossible(const Famille& famille, PhenotypeId voulu) {
     const Caractere c = phenotype(voulu).caractere;
-    const std::string pour(tournures(voulu).indefini);
+    const std::string pour(phenotype(voulu).tournures.indefini);
     if (const Allele* a = alleleDuPhenotype(famille, voulu)) {
         const bool mere = porte(famille, Parent::Mere, *a), pere = porte(famille, Parent::Pere, *a);
-        const std::string nom = nomDeLAllele(famille, *a, voulu);
+        const std::string nom(symbole(*a));
         if (!mere && !pere)
             return "Aucun des parents ne porte l'allèle " + nom + " : " + pasDEnfant(voulu);
         if (mere != pere) // a look that needs its allele twice
             return avecMajuscule(leParent(mere ? Parent::Pere : Parent::Mere)) +
                    " ne porte pas l'allèle " + nom + " : pour " + pour + ", il faut " + nom + " de chacun.";
+    } else if (montreParUnAllele(voulu)) {
+        // An allele this family's screen never shows is named by its look, not by another
+        // family's symbol (this family's "bl" may be another character's).
+        return "Aucun parent ne porte d'allèle pour " + std::string(phenotype(voulu).tournures.defini) + " : " +
+               pasDEnfant(voulu);
     } else {
         // A look two alleles make together (A and B give AB): it needs one from each parent.
         std::vector<const Allele*> ensemble;
@@ -150,7 +146,7 @@ std::string raisonDuRate(const Famille& famille, Caractere c, const Allele& mere
                          PhenotypeId voulu) {
     const auto obtenu = phenotypeDeLEnfant(famille, c, &mere, &pere);
     const std::string titre = avecMajuscule(obtenu ? nomDuPhenotype(*obtenu) : std::string(nomCaractere(c)));
-    const std::string pour(tournures(voulu).indefini);
+    const std::string pour(phenotype(voulu).tournures.indefini);
     if (c == Caractere::Sexe) {
         // The mother always gives an X: the father's chromosome decides.
         const GenotypeParent& g = famille.genotype(Parent::Pere, c);

@@ -14,7 +14,9 @@ namespace brassolie {
 // have, the second sentence says why.
 std::string raisonDuRate(const Famille& famille, Caractere c, const Allele& mere, const Allele& pere,
                          PhenotypeId voulu);
-// No pair of this couple's alleles gives `voulu`: « Aucun des parents ne porte l'allèle rx : ce
+// No pair of this couple's alleles gives `voulu`: « La mère ne porte pas l'allèle O : pour le
+// groupe sanguin O, il faut O de chacun. » Only alleles this family's screen shows are named; one
+// it never shows is named by its look: « Aucun parent ne porte d'allèle pour les cheveux roux : ce
 // couple ne peut pas avoir d'enfant aux cheveux roux. »
 std::string raisonDImpossible(const Famille& famille, PhenotypeId voulu);
 // One choice of alleles that gives `voulu`: « b chez la mère et b chez le père »; empty when

@@ -121,8 +121,6 @@ Decision decider(const Compteurs& compteurs, Caractere c) {
         if (tient(compteurs, r)) {
             d.etat = Decision::Etat::Decide;
             d.phenotype = r.phenotype;
-            d.fille = compteurs.valeur(NbX) == 2;
-            d.garcon = compteurs.valeur(NbY) == 1;
             return d;
         }
     }
@@ -149,6 +147,17 @@ std::optional<PhenotypeId> phenotypeDeLEnfant(const Famille& famille, Caractere 
 
 std::optional<PhenotypeId> phenotypeDeLEnfant(const Famille& famille, const Enfant& enfant, Caractere c) {
     return phenotypeDeLEnfant(famille, c, enfant.allele(c, Parent::Mere), enfant.allele(c, Parent::Pere));
+}
+
+std::optional<PhenotypeId> donner(const Famille& famille, Enfant& enfant, Parent p, Caractere c,
+                                  const AlleleSurBarre& choix) {
+    const auto i = static_cast<std::size_t>(c);
+    const auto j = static_cast<std::size_t>(p);
+    enfant.alleles[i][j] = choix.allele;
+    // Compared by place, not by allele: both bars may carry the same one.
+    enfant.aDroite[i][j] = &choix == &famille.genotype(p, c).droite;
+    enfant.phenotypes[i] = phenotypeDeLEnfant(famille, enfant, c);
+    return enfant.phenotypes[i];
 }
 
 } // namespace brassolie

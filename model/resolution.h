@@ -30,12 +30,9 @@ struct Decision {
     enum class Etat { PasEncore, AucuneLigne, Decide };
     Etat etat = Etat::PasEncore;
     std::optional<PhenotypeId> phenotype; // set when Decide
-    bool fille = false;                   // NbX = 2: apply to the girl
-    bool garcon = false;                  // NbY = 1: apply to the boy
 };
 
-// Pure decision on the counters: not yet (total is not 2), no row, or a phenotype
-// with the portrait(s) it applies to. For the sex, fille/garcon tell which face to show.
+// Pure decision on the counters: not yet (total is not 2), no row, or a phenotype.
 Decision decider(const Compteurs& compteurs, Caractere c);
 
 // The phenotype of a child whose mother gave `mere` and father `pere` for character c: the one place
@@ -46,5 +43,10 @@ Decision decider(const Compteurs& compteurs, Caractere c);
 std::optional<PhenotypeId> phenotypeDeLEnfant(const Famille& famille, Caractere c, const Allele* mere,
                                               const Allele* pere);
 std::optional<PhenotypeId> phenotypeDeLEnfant(const Famille& famille, const Enfant& enfant, Caractere c);
+
+// Parent p gives the child this allele of one of its bars for character c: the allele, its side
+// and the look it decides, together. Returns the look once both parents have given theirs.
+std::optional<PhenotypeId> donner(const Famille& famille, Enfant& enfant, Parent p, Caractere c,
+                                  const AlleleSurBarre& choix);
 
 } // namespace brassolie

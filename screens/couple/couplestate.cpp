@@ -1,6 +1,5 @@
 #include "couplestate.h"
 
-#include "chances.h"
 #include "resolution.h"
 
 namespace brassolie {
@@ -14,14 +13,9 @@ void CoupleState::commencerUnEnfant() {
 }
 
 std::optional<PhenotypeId> CoupleState::donner(Parent parent, Caractere caractere, const AlleleSurBarre& choix) {
-    const auto c = static_cast<std::size_t>(caractere);
-    const auto p = static_cast<std::size_t>(parent);
-    enfant_.alleles[c][p] = choix.allele;
-    enfant_.aDroite[c][p] = &choix == &famille_->genotype(parent, caractere).droite;
-    const std::optional<PhenotypeId> look = phenotypeDeLEnfant(*famille_, enfant_, caractere);
-    enfant_.phenotypes[c] = look;
+    const std::optional<PhenotypeId> look = brassolie::donner(*famille_, enfant_, parent, caractere, choix);
     defis_.suivre(enfant_);
-    if (tousDonnes(enfant_))
+    if (enfant_.complet())
         siblings_.addByHand(enfant_);
     return look;
 }

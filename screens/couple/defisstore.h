@@ -26,7 +26,7 @@ public:
     // against the child as it stands.
     SerieDeDefis& serie() {
         if (!serie_)
-            serie_.emplace(famille_, graine_); // MERGE: the child as it stands
+            serie_.emplace(famille_, graine_, enfant_);
         return *serie_;
     }
     // The child on the family screen changed.

@@ -97,6 +97,10 @@ DefisWindow::DefisWindow(DefisStore& store, QWidget* familyScreen)
     zoomed::setFont(verdict_, uiFont({.points = 9.75, .bold = true}));
 
     score_ = backgroundText("LblScore", this);
+    // How the score counts, for the eyes and for a screen reader.
+    score_->setAccessibleDescription(toQString(kCommentCompterLeScore));
+    score_->setToolTip(score_->accessibleDescription());
+    score_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     CaptionButton* next = button("CmdDefiSuivant", "défi suivant", "un autre défi du même genre et du même niveau");
     connect(next, &QAbstractButton::clicked, this, &DefisWindow::next);
     auto* seed = backgroundText("LblGraine", this);

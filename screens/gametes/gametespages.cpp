@@ -97,7 +97,7 @@ void GametesPages::paintGrid(QPainter& painter, const QRectF& paper, const Famil
             const BoiteDEchiquier& b = echiquier.boite(r, c);
             const QRectF cell = page.mm(kMargin + kHeaderWidth + c * box, y + r * boxHeight, box, boxHeight);
             page.frame(cell);
-            page.text(cell, Qt::AlignCenter, GridModel::boxText(b));
+            page.text(cell, Qt::AlignCenter, qs(b.texte()));
         }
     }
     if (thisChild) {

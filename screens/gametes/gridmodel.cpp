@@ -8,12 +8,6 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-QString GridModel::boxText(const BoiteDEchiquier& boite) {
-    QString phenotypes = qs(boite.nomsDesPhenotypes);
-    phenotypes.replace(QStringLiteral(", "), QStringLiteral("\n"));
-    return qs(boite.paires) + QLatin1Char('\n') + phenotypes;
-}
-
 GridModel::GridModel(const Famille& famille, QObject* parent)
     : QAbstractTableModel(parent), famille_(famille), echiquier_(famille, Caractere::Sexe) {}
 
@@ -53,7 +47,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const BoiteDEchiquier& boite = echiquier_.boite(index.row(), index.column());
     const bool here = thisChild_ && thisChild_->ligne == index.row() && thisChild_->colonne == index.column();
     switch (role) {
-    case Qt::DisplayRole: return boxText(boite);
+    case Qt::DisplayRole: return qs(boite.texte());
     case Qt::AccessibleTextRole:
         return qs(boite.nom()) + (here ? QStringLiteral(" — cet enfant") : QString());
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);

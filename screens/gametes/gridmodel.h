@@ -17,9 +17,6 @@ public:
     static constexpr int kThisChildRole = Qt::UserRole + 1;
 
     GridModel(const Famille& famille, QObject* parent);
-    // A box as the screen and the printed page show it: the pairs on the first line, then one
-    // look per line.
-    static QString boxText(const BoiteDEchiquier& boite);
 
     // The grid of one or two characters.
     void show(Caractere premier, std::optional<Caractere> second);

@@ -93,8 +93,8 @@ for n in 1 2; do
         fille | garçon) give_sex "$mother" "$father" ;;
         *) give_sex X X; give mère "$mother"; give père "$father" ;;
     esac
+    # Made after « Si, c'est possible » told how: practice, it does not count.
     expect_verdict "Défi réussi !"
-    won=$((won + 1))
     expect_score "Réussis : $won sur $answered"
 
     # Another child: the défi stays, its verdict goes.
@@ -132,8 +132,8 @@ for n in 1 2; do
     kill "$listener"
     right=$(sed -E 's/.* : ([0-9/]+)\.$/\1/' <<<"$said")
     click_on "$defis" "$right"
+    # The first answer decided: the right share after it is practice.
     expect_verdict "Défi réussi !"
-    won=$((won + 1))
     expect_score "Réussis : $won sur $answered"
     click_on "$defis" "voir l'échiquier"
     wait_window "Gamètes et échiquier — Famille $n" >/dev/null

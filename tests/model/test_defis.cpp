@@ -1,6 +1,7 @@
 // The défis: over many seeds every target is possible exactly when the odds say so and about one
 // in four is not, every question's answer is the grid's share and stands once among the
-// choices; the sentences of a table of cases; the series' seeds and score.
+// choices; the sentences of a table of cases; the series' seeds, and its verdicts and score
+// after orders of clicks a pupil may follow.
 #include "defis.h"
 #include "chances.h"
 #include "resolution.h"
@@ -85,9 +86,6 @@ private slots:
         QFETCH(SorteDeDefi, sorte);
         QFETCH(int, niveau);
         const Famille& f = familleNumero(numero);
-        const std::vector<Fraction> quarts{{0, 1}, {1, 4}, {1, 2}, {3, 4}, {1, 1}};
-        const std::vector<Fraction> seiziemes{{0, 1}, {1, 16}, {1, 8}, {3, 16}, {1, 4},
-                                              {3, 8}, {1, 2},  {9, 16}, {3, 4}, {1, 1}};
         const std::array<Fraction, kNbPhenotypes> chances = chancesDuCouple(f);
         constexpr int kGraines = 10000;
         int impossibles = 0;
@@ -104,8 +102,10 @@ private slots:
                 QCOMPARE(cs.size(), attendus[niveau - 1]);
                 if (niveau == 2)
                     QCOMPARE(cs.front(), Caractere::Sexe);
-                QCOMPARE(d.possible, !chance.nulle());
-                impossibles += d.possible ? 0 : 1;
+                const auto impossible = std::find_if(d.phenotypes.begin(), d.phenotypes.end(),
+                                                     [&](PhenotypeId id) { return chances[std::size_t(id)].nulle(); });
+                QCOMPARE(d.impossible, impossible == d.phenotypes.end() ? std::nullopt : std::optional(*impossible));
+                impossibles += d.impossible ? 1 : 0;
                 QVERIFY2(d.enonce.starts_with("Fabrique ") && d.enonce.ends_with("."), d.enonce.c_str());
             } else {
                 QCOMPARE(cs.size(), std::size_t(niveau == 3 ? 2 : 1));
@@ -115,12 +115,17 @@ private slots:
                 QCOMPARE(std::count(d.choix.begin(), d.choix.end(), d.reponse), 1);
                 QVERIFY(std::adjacent_find(d.choix.begin(), d.choix.end(),
                                            [](Fraction a, Fraction b) { return !avant(a, b); }) == d.choix.end());
-                if (cs.size() == 1) {
-                    QCOMPARE(d.choix, quarts);
-                } else {
-                    QCOMPARE(d.choix.size(), std::size_t(6));
-                    for (Fraction c : d.choix)
-                        QVERIFY(std::count(seiziemes.begin(), seiziemes.end(), c) == 1);
+                // One look: every quarter from 0 to 1. Two: six shares, each a quarter times a quarter.
+                QCOMPARE(d.choix.size(), std::size_t(cs.size() == 1 ? 5 : 6));
+                for (Fraction c : d.choix) {
+                    const std::int64_t boites = cs.size() == 1 ? 4 : 16;
+                    QCOMPARE(c.numerateur() * boites % c.denominateur(), 0);
+                    const std::int64_t cases = c.numerateur() * boites / c.denominateur();
+                    bool produit = false;
+                    for (int i = 0; i <= 4; ++i)
+                        for (int j = 0; j <= 4; ++j)
+                            produit = produit || (cs.size() == 1 ? j == 0 && i == cases : i * j == cases);
+                    QVERIFY2(produit, qPrintable(qs(enChiffres(c))));
                 }
                 QVERIFY2(d.comptage.ends_with(" : " + enChiffres(d.reponse) + "."), d.comptage.c_str());
                 QVERIFY(verdictDeLaPart(d, d.reponse).gagne());
@@ -215,11 +220,13 @@ private slots:
             << "Garçon : le père a donné son Y. Pour une fille, il faut le X du père.";
         QTest::newRow("fille") << 2 << Garcon << "X" << "X"
             << "Fille : le père a donné son X. Pour un garçon, il faut le Y du père.";
+        // An allele the family's screen never shows is named by its look: family 2's « bl » is
+        // its blue-eye allele.
         QTest::newRow("allèle absent") << 1 << CheveuxRoux << "Br" << "bl"
-            << "Cheveux bruns : Br de la mère domine bl du père. Aucun des parents ne porte l'allèle rx : ce "
-               "couple ne peut pas avoir d'enfant aux cheveux roux.";
+            << "Cheveux bruns : Br de la mère domine bl du père. Aucun parent ne porte d'allèle pour les cheveux "
+               "roux : ce couple ne peut pas avoir d'enfant aux cheveux roux.";
         QTest::newRow("allèle absent, symbole d'un autre") << 2 << CheveuxBlonds << "rx" << "rx"
-            << "Cheveux roux : deux allèles rx. Aucun des parents ne porte l'allèle bl des cheveux blonds : ce "
+            << "Cheveux roux : deux allèles rx. Aucun parent ne porte d'allèle pour les cheveux blonds : ce "
                "couple ne peut pas avoir d'enfant aux cheveux blonds.";
         QTest::newRow("récessif chez un seul") << 1 << GroupeO << "A" << "O"
             << "Groupe sanguin A : A de la mère domine O du père. La mère ne porte pas l'allèle O : pour le "
@@ -303,6 +310,8 @@ private slots:
                 const auto look = PhenotypeId(i);
                 Defi un;
                 un.phenotypes = {look};
+                if (chancesDuCouple(f)[i].nulle())
+                    un.impossible = look;
                 const Verdict v = verdictDImpossible(f, un);
                 QCOMPARE(v.gagne(), chancesDuCouple(f)[i].nulle());
                 if (v.gagne())
@@ -316,9 +325,9 @@ private slots:
             }
         Defi roux;
         roux.phenotypes = {CheveuxRoux};
-        roux.possible = false;
-        const QString pourquoi = "Aucun des parents ne porte l'allèle rx : ce couple ne peut pas avoir d'enfant aux "
-                                 "cheveux roux.";
+        roux.impossible = CheveuxRoux;
+        const QString pourquoi = "Aucun parent ne porte d'allèle pour les cheveux roux : ce couple ne peut pas avoir "
+                                 "d'enfant aux cheveux roux.";
         QCOMPARE(qs(verdictDImpossible(f1, roux).texte), "Défi réussi ! " + pourquoi);
         QCOMPARE(qs(verdictDeLEnfant(f1, roux, enfantDesChoix(f1, 0)).texte), "Ce défi était impossible : " + pourquoi);
 
@@ -327,6 +336,9 @@ private slots:
                  "Défi réussi ! 2 cases sur 4 de l'échiquier ont des yeux bleus : 1/2.");
         QCOMPARE(qs(verdictDeLaPart(part, {1, 4}).texte),
                  "Pas encore : 2 cases sur 4 de l'échiquier ont des yeux bleus : 1/2.");
+        const Defi deux = premierDefi(2, SorteDeDefi::QuellePart, 3, {YeuxBleus, GroupeO});
+        QCOMPARE(qs(verdictDeLaPart(deux, {1, 4}).texte),
+                 "Pas encore : 2 cases sur 16 de l'échiquier ont les yeux bleus et le groupe sanguin O : 1/8.");
     }
 
     // One seed gives the same défis in the same order per kind and level, whatever was drawn
@@ -355,65 +367,182 @@ private slots:
         QVERIFY(enonces(autre) != premiers);
     }
 
-    // « Réussis : k sur n »: a défi counts once when answered, once when won, a retry included;
-    // a new child clears the marks and keeps the défi; a new kind or level draws anew.
-    void score() {
+    // A pupil's clicks in order, on family 1 with seed 7, and the verdict and score after them.
+    // The window opens (the series is made) at the first draw, on the child as it stands then.
+    //   M1g, P0d     the mother's (father's) left (right) bar for character 1 (0)
+    //   entier       a whole child given allele by allele; presque: all but the father's Rhesus;
+    //                fin: that last allele
+    //   bon, rate    the child finished so that it meets the target (or misses its first look
+    //                the couple can have), keeping what is already given
+    //   vide         « fabriquer un autre enfant »: a new child with nothing given
+    //   F2, Q1       kind and level chosen; +: « défi suivant »; P, I: suivant until the target is
+    //                possible, impossible
+    //   !            « C'est impossible »; =, x: the right share, a wrong one
+    void ordres_data() {
+        QTest::addColumn<QString>("ordres");
+        QTest::addColumn<QString>("verdict"); // how it starts, empty for none
+        QTest::addColumn<bool>("entrainement");
+        QTest::addColumn<QString>("score");
+        const QString reussi = "Défi réussi !", pasEncore = "Pas encore :", siPossible = "Si, c'est possible :",
+                      etaitImpossible = "Ce défi était impossible :";
+        // Nothing is judged before the pupil acts after the défi is shown.
+        QTest::newRow("ouvert sur un enfant commencé") << "M0g P0g M1g M6g P6g F1" << "" << false << "Réussis : 0 sur 0";
+        QTest::newRow("tirer, changer de sorte et de niveau") << "M0g P0g M1g M6g P6g F1 + F2 Q1 Q2 F3 P I"
+                                                              << "" << false << "Réussis : 0 sur 0";
+        // The first F1 target is « au petit nez », which the left-hand bars make; the next one,
+        // red hair, family 1 cannot have.
+        QTest::newRow("cheveux décidés avant un défi impossible") << "M0g P0g M1g P1g M6g P6g F1 +" << "" << false
+                                                                  << "Réussis : 0 sur 0";
+        QTest::newRow("un allèle de plus ne suffit pas") << "M0g P0g M1g P1g M6g P6g F1 + M2g" << "" << false
+                                                         << "Réussis : 0 sur 0";
+        QTest::newRow("fini ensuite, il est jugé") << "M0g P0g M1g P1g M6g P6g F1 + entier" << etaitImpossible << false
+                                                   << "Réussis : 0 sur 1";
+        QTest::newRow("enfant entier avant le défi") << "entier F1" << "" << false << "Réussis : 0 sur 0";
+        QTest::newRow("enfant entier, autres tirages") << "entier F1 + F3" << "" << false << "Réussis : 0 sur 0";
+        QTest::newRow("puis un autre enfant") << "entier F2 P vide bon" << reussi << false << "Réussis : 1 sur 1";
+        QTest::newRow("cible décidée au tirage") << "presque F1" << "" << false << "Réussis : 0 sur 0";
+        QTest::newRow("enfant fini après le tirage") << "presque F1 fin" << reussi << false << "Réussis : 1 sur 1";
+        QTest::newRow("cible finie après le tirage") << "presque F3 fin" << pasEncore << false << "Réussis : 0 sur 1";
+        QTest::newRow("une réponse, puis un tirage") << "Q1 = +" << "" << false << "Réussis : 1 sur 1";
+        QTest::newRow("un enfant, puis un tirage") << "F2 P bon F3" << "" << false << "Réussis : 1 sur 1";
+        // The first answer of a share decides; a right one after the share was shown is practice.
+        QTest::newRow("part juste") << "Q1 =" << reussi << false << "Réussis : 1 sur 1";
+        QTest::newRow("part fausse puis juste") << "Q1 x =" << reussi << true << "Réussis : 0 sur 1";
+        QTest::newRow("part juste puis fausse") << "Q1 = x" << pasEncore << false << "Réussis : 1 sur 1";
+        QTest::newRow("deux questions") << "Q3 x = + =" << reussi << false << "Réussis : 1 sur 2";
+        // A target counts when made before its answer was shown; « Pas encore » shows none.
+        QTest::newRow("raté puis réussi") << "F2 P rate vide bon" << reussi << false << "Réussis : 1 sur 1";
+        QTest::newRow("possible dit impossible") << "F2 P !" << siPossible << false << "Réussis : 0 sur 1";
+        QTest::newRow("réussi après la réponse") << "F2 P ! vide bon" << reussi << true << "Réussis : 0 sur 1";
+        QTest::newRow("la réponse reste pendant l'enfant") << "F2 P M1g ! P1g" << siPossible << false
+                                                           << "Réussis : 0 sur 1";
+        QTest::newRow("impossible dit") << "F2 I !" << reussi << false << "Réussis : 1 sur 1";
+        QTest::newRow("impossible fabriqué") << "F2 I bon" << etaitImpossible << false << "Réussis : 0 sur 1";
+        QTest::newRow("impossible dit après") << "F2 I bon !" << reussi << true << "Réussis : 0 sur 1";
+        QTest::newRow("impossible refabriqué") << "F2 I bon vide bon" << etaitImpossible << true << "Réussis : 0 sur 1";
+        QTest::newRow("impossible dit puis fabriqué") << "F2 I ! vide bon" << etaitImpossible << false
+                                                      << "Réussis : 1 sur 1";
+        QTest::newRow("un nouvel enfant efface") << "F2 P rate vide" << "" << false << "Réussis : 0 sur 1";
+        QTest::newRow("trois défis") << "F1 P bon vide + P rate vide rate + I !" << reussi << false << "Réussis : 2 sur 3";
+    }
+    void ordres() {
+        QFETCH(QString, ordres);
         const Famille& f = familleNumero(1);
-        SerieDeDefis serie(f, 7);
-        QCOMPARE(qs(serie.score()), "Réussis : 0 sur 0");
+        std::optional<SerieDeDefis> serie;
+        Enfant enfant;
+        auto donner1 = [&](Parent p, Caractere c, bool droite) {
+            const GenotypeParent& g = f.genotype(p, c);
+            donner(f, enfant, p, c, droite ? g.droite : g.gauche);
+            if (serie)
+                serie->suivre(enfant);
+        };
+        // Every missing allele from `modele`, character by character, the mother's first.
+        auto finir = [&](const Enfant& modele, bool sansLeDernier) {
+            for (Caractere c : kCaracteres)
+                for (Parent p : kParents)
+                    if (!enfant.allele(c, p) && !(sansLeDernier && c == Caractere::Rhesus && p == Parent::Pere))
+                        donner1(p, c, modele.donneADroite(c, p));
+        };
+        // A whole child keeping what is given, meeting every look of the target the couple can have,
+        // or missing the first one.
+        auto modele = [&](bool bon) {
+            const Defi& d = serie->defi();
+            const auto manque = std::find_if(d.phenotypes.begin(), d.phenotypes.end(),
+                                             [&](PhenotypeId id) { return id != d.impossible; });
+            for (unsigned choix = 0; choix <= 0xFFFF; ++choix) {
+                const Enfant e = enfantDesChoix(f, std::uint16_t(choix));
+                bool garde = true;
+                for (Caractere c : kCaracteres)
+                    for (Parent p : kParents)
+                        garde = garde && (!enfant.allele(c, p) || enfant.donneADroite(c, p) == e.donneADroite(c, p));
+                for (PhenotypeId id : d.phenotypes)
+                    if (id != d.impossible)
+                        garde = garde && (e.phenotype(phenotype(id).caractere) == id) == (bon || id != *manque);
+                if (garde)
+                    return e;
+            }
+            return Enfant{};
+        };
+        for (const QString& ordre : ordres.split(' ')) {
+            if (ordre.size() == 3 && (ordre[0] == 'M' || ordre[0] == 'P')) {
+                donner1(ordre[0] == 'M' ? Parent::Mere : Parent::Pere, Caractere(ordre[1].digitValue()), ordre[2] == 'd');
+            } else if (ordre == "entier" || ordre == "presque") {
+                finir(enfantDesChoix(f, 0), ordre == "presque");
+            } else if (ordre == "fin") {
+                donner1(Parent::Pere, Caractere::Rhesus, false);
+            } else if (ordre == "vide") {
+                enfant = {};
+                serie->suivre(enfant);
+            } else if (ordre == "bon" || ordre == "rate") {
+                const Enfant e = modele(ordre == "bon");
+                QVERIFY2(e.complet(), "no child of this couple fits");
+                finir(e, false);
+            } else if (ordre[0] == 'F' || ordre[0] == 'Q') {
+                if (!serie)
+                    serie.emplace(f, 7, enfant);
+                serie->choisir(ordre[0] == 'F' ? SorteDeDefi::Fabriquer : SorteDeDefi::QuellePart, ordre[1].digitValue());
+            } else if (ordre == "+") {
+                serie->suivant();
+            } else if (ordre == "P" || ordre == "I") {
+                while (serie->defi().impossible.has_value() != (ordre == "I"))
+                    serie->suivant();
+            } else if (ordre == "!") {
+                serie->direImpossible();
+            } else if (ordre == "=" || ordre == "x") {
+                const Fraction juste = serie->defi().reponse;
+                serie->repondre(ordre == "=" ? juste : juste == Fraction{0, 1} ? Fraction{1, 1} : Fraction{0, 1});
+            } else {
+                QFAIL(qPrintable("unknown order " + ordre));
+            }
+        }
+        QVERIFY(serie);
+        const QString texte = qs(serie->verdict().texte);
+        QFETCH(QString, verdict);
+        QVERIFY2(texte == verdict || (!verdict.isEmpty() && texte.startsWith(verdict + ' ')), qPrintable(texte));
+        QFETCH(bool, entrainement);
+        QCOMPARE(texte.endsWith(" (pour t'entraîner : ce défi ne compte plus)"), entrainement);
+        QTEST(qs(serie->score()), "score");
+    }
 
-        serie.choisir(SorteDeDefi::QuellePart, 1);
-        QCOMPARE(serie.defi().sorte, SorteDeDefi::QuellePart);
-        const Fraction juste = serie.defi().reponse;
-        const Fraction faux = juste == Fraction{1, 1} ? Fraction{0, 1} : Fraction{1, 1};
-        serie.repondre(faux);
-        QVERIFY(qs(serie.verdict().texte).startsWith("Pas encore :"));
-        serie.repondre(juste);
-        QVERIFY(serie.verdict().gagne());
-        serie.repondre(faux);
-        QCOMPARE(qs(serie.score()), "Réussis : 1 sur 1");
-        serie.suivant();
-        QCOMPARE(serie.verdict().sorte, Verdict::Sorte::Aucun);
-        serie.repondre(faux == serie.defi().reponse ? juste : faux);
-        QCOMPARE(qs(serie.score()), "Réussis : 1 sur 2");
+    // A new défi's marks show the child as it stands, whatever was on screen before.
+    void marquesDeLEnfantActuel() {
+        const Famille& f = familleNumero(2);
+        Enfant garcon;
+        donner(f, garcon, Parent::Mere, Caractere::Sexe, f.genotype(Parent::Mere, Caractere::Sexe).gauche);
+        donner(f, garcon, Parent::Pere, Caractere::Sexe, f.genotype(Parent::Pere, Caractere::Sexe).droite);
+        auto sexeMarque = [](const SerieDeDefis& serie) {
+            const Marque& sexe = serie.marques().front();
+            return sexe.caractere == Caractere::Sexe &&
+                   sexe.reussi == (serie.defi().phenotypes.front() == PhenotypeId::Garcon);
+        };
+        SerieDeDefis ouverte(f, 7, garcon);
+        ouverte.choisir(SorteDeDefi::Fabriquer, 2);
+        QVERIFY(sexeMarque(ouverte));
+        ouverte.suivant();
+        QVERIFY(sexeMarque(ouverte));
 
-        // A target made right on the second child.
-        serie.choisir(SorteDeDefi::Fabriquer, 2);
-        while (!serie.defi().possible)
-            serie.suivant();
-        const Defi defi = serie.defi();
-        QCOMPARE(serie.marques().size(), std::size_t(3));
-        const Enfant bon = *enfantAvec(f, defi.phenotypes);
-        Enfant mauvais = bon;
-        mauvais.alleles[0][1] = f.genotype(Parent::Pere, Caractere::Sexe).droite.allele == bon.alleles[0][1]
-                                    ? f.genotype(Parent::Pere, Caractere::Sexe).gauche.allele
-                                    : f.genotype(Parent::Pere, Caractere::Sexe).droite.allele;
-        QVERIFY(serie.suivre(mauvais));
-        QCOMPARE(serie.verdict().sorte, Verdict::Sorte::PasEncore);
-        QCOMPARE(serie.marques().front().reussi, std::optional(false));
-        QVERIFY(serie.suivre(Enfant{}));
-        QCOMPARE(serie.verdict().sorte, Verdict::Sorte::Aucun);
-        QVERIFY(std::none_of(serie.marques().begin(), serie.marques().end(), [](const Marque& m) { return m.reussi; }));
-        QCOMPARE(serie.defi().enonce, defi.enonce);
-        Enfant enCours;
-        enCours.alleles[0] = bon.alleles[0];
-        QVERIFY(!serie.suivre(enCours));
-        QCOMPARE(serie.marques().front().reussi, std::optional(true));
-        QVERIFY(serie.suivre(bon));
-        QVERIFY(serie.verdict().gagne());
-        QCOMPARE(qs(serie.score()), "Réussis : 2 sur 3");
+        SerieDeDefis suivie(f, 7);
+        suivie.choisir(SorteDeDefi::QuellePart, 1);
+        suivie.suivre(garcon);
+        suivie.choisir(SorteDeDefi::Fabriquer, 2);
+        QVERIFY(sexeMarque(suivie));
+        QCOMPARE(suivie.verdict().sorte, Verdict::Sorte::Aucun);
+    }
 
-        // « C'est impossible » on a possible target: answered, not won.
-        serie.suivant();
-        while (!serie.defi().possible)
-            serie.suivant();
-        serie.direImpossible();
-        QCOMPARE(serie.verdict().sorte, Verdict::Sorte::SiPossible);
-        QCOMPARE(qs(serie.score()), "Réussis : 2 sur 4");
-        serie.choisir(SorteDeDefi::Fabriquer, 3);
-        QCOMPARE(serie.defi().niveau, 3);
-        QCOMPARE(serie.defi().phenotypes.size(), std::size_t(8));
-        QCOMPARE(serie.verdict().sorte, Verdict::Sorte::Aucun);
+    // « défi suivant » never shows the same défi twice in a row, at any kind and level.
+    void jamaisDeuxFoisDeSuite() {
+        for (int numero : kFamilles)
+            for (SorteDeDefi sorte : {SorteDeDefi::Fabriquer, SorteDeDefi::QuellePart})
+                for (int niveau = kNiveauMin; niveau <= kNiveauMax; ++niveau)
+                    for (std::uint32_t graine = 0; graine < 20; ++graine) {
+                        SerieDeDefis serie(familleNumero(numero), graine);
+                        serie.choisir(sorte, niveau);
+                        for (int i = 0; i < 8; ++i) {
+                            const std::vector<PhenotypeId> avant = serie.defi().phenotypes;
+                            serie.suivant();
+                            QVERIFY(serie.defi().phenotypes != avant);
+                        }
+                    }
     }
 };
 

@@ -39,9 +39,36 @@ private slots:
     void unCaractere_data() {
         QTest::addColumn<int>("numero");
         QTest::addColumn<Caractere>("caractere");
+        QTest::addColumn<QStringList>("lignes"); // counted by hand from the parents' bars
+        const QString moitie = QStringLiteral(" : 2 cases sur 4, soit 1/2");
+        // Every couple has one parent with two like alleles and one with two different ones,
+        // except family 2's blood group and Rhesus.
+        const std::array<QStringList, kNbCaracteres> moities{{
+            {"fille" + moitie, "garçon" + moitie},
+            {},
+            {"yeux marron" + moitie, "yeux bleus" + moitie},
+            {"nez petit" + moitie, "nez long" + moitie},
+            {"lèvres épaisses" + moitie, "lèvres minces" + moitie},
+            {"menton fendu" + moitie, "menton non fendu" + moitie},
+            {},
+            {},
+        }};
         for (int n : kFamilles)
-            for (Caractere c : kCaracteres)
-                QTest::addRow("f%d %s", n, nomCourt(c)) << n << c;
+            for (Caractere c : kCaracteres) {
+                QStringList lignes = moities[std::size_t(c)];
+                if (c == Caractere::Cheveux)
+                    lignes = {"cheveux bruns" + moitie, (n == 1 ? "cheveux blonds" : "cheveux roux") + moitie};
+                else if (c == Caractere::GroupeSanguin && n == 1)
+                    lignes = {"groupe sanguin A" + moitie, "groupe sanguin B" + moitie};
+                else if (c == Caractere::GroupeSanguin)
+                    lignes = {"groupe sanguin A : 1 case sur 4, soit 1/4", "groupe sanguin B : 1 case sur 4, soit 1/4",
+                              "groupe sanguin AB : 1 case sur 4, soit 1/4", "groupe sanguin O : 1 case sur 4, soit 1/4"};
+                else if (c == Caractere::Rhesus && n == 1)
+                    lignes = {"groupe rhésus +" + moitie, "groupe rhésus -" + moitie};
+                else if (c == Caractere::Rhesus)
+                    lignes = {"groupe rhésus + : 3 cases sur 4, soit 3/4", "groupe rhésus - : 1 case sur 4, soit 1/4"};
+                QTest::addRow("f%d %s", n, nomCourt(c)) << n << c << lignes;
+            }
     }
     void unCaractere() {
         QFETCH(int, numero);
@@ -67,13 +94,13 @@ private slots:
             }
         }
         QCOMPARE(int(grille.parts().size()), casesSelonOracle.size());
+        QStringList lignes;
         for (const PartDEchiquier& part : grille.parts()) {
             QCOMPARE(part.cases, casesSelonOracle.value(int(part.phenotypes.at(0))));
             QCOMPARE(part.part, chanceDuPhenotype(f, caractere, part.phenotypes[0]));
-            QCOMPARE(qs(part.ligne), qs(nomDuPhenotype(part.phenotypes[0])) + " : " + QString::number(part.cases) +
-                                         (part.cases == 1 ? " case" : " cases") + " sur 4, soit " +
-                                         qs(enChiffres(part.part)));
+            lignes << qs(part.ligne);
         }
+        QTEST(lignes, "lignes");
     }
 
     // Two characters at once: 4 x 4 boxes in the recap's order whichever comes first, and each

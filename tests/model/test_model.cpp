@@ -72,7 +72,7 @@ private slots:
     void enfantSelonOracle();
     void combinaisonsHorsFamilles_data();
     void combinaisonsHorsFamilles();
-    void remiseAZero();
+    void donnerUnAllele();
     void donneesDeFamille_data();
     void donneesDeFamille();
     void etiquettesTrompeuses_data();
@@ -170,8 +170,6 @@ void TestModele::enfantSelonOracle() {
     QCOMPARE(d.etat, Decision::Etat::Decide);
     QVERIFY(d.phenotype.has_value());
     QCOMPARE(*d.phenotype, *attendu);
-    QCOMPARE(d.fille, !garcon);
-    QCOMPARE(d.garcon, garcon);
 }
 
 // Combinations raised by hand that the families cannot produce: no row names most of them, and the
@@ -225,35 +223,34 @@ void TestModele::combinaisonsHorsFamilles() {
     const Decision d = decider(k, caractere);
     QCOMPARE(d.etat, etat);
     QCOMPARE(d.phenotype.has_value(), etat == Decision::Etat::Decide);
-    if (d.phenotype) {
+    if (d.phenotype)
         QCOMPARE(*d.phenotype, attendu);
-        QVERIFY(d.fille && !d.garcon);
-    }
 }
 
-// A whole child, then a reset: every counter back to 0 and nothing decided any more.
-void TestModele::remiseAZero() {
+// Giving an allele records it with its side and decides the look once both parents gave, as the
+// textbook says; the side tells apart two like bars (nf nf, X X), and a second gift replaces the first.
+void TestModele::donnerUnAllele() {
     for (int n : kFamilles) {
         const Famille& f = familleNumero(n);
-        Compteurs k(f);
         for (Caractere c : kCaracteres)
-            QCOMPARE(decider(k, c).etat, Decision::Etat::PasEncore);
-        for (Caractere c : kCaracteres) {
-            choisir(k, f.genotype(Parent::Mere, c).droite);
-            choisir(k, f.genotype(Parent::Pere, c).droite);
-            QCOMPARE(k.valeur(compteurTotal(c)), 2);
-        }
-        QCOMPARE(decider(k, Caractere::Sexe).garcon, true);
-
-        k.remettreAZero();
-        for (std::size_t i = 0; i < kNbCompteurs; ++i)
-            QCOMPARE(k.valeur(static_cast<Compteur>(i)), 0);
-        for (Caractere c : kCaracteres)
-            QCOMPARE(decider(k, c).etat, Decision::Etat::PasEncore);
-
-        choisir(k, f.genotype(Parent::Pere, Caractere::Sexe).gauche);
-        QCOMPARE(k.valeur(Compteur::NbSexe), 1);
-        QCOMPARE(k.valeur(Compteur::NbX), 1);
+            for (int mere : {0, 1})
+                for (int pere : {0, 1}) {
+                    const AlleleSurBarre& deMere = cote(f.genotype(Parent::Mere, c), mere);
+                    const AlleleSurBarre& dePere = cote(f.genotype(Parent::Pere, c), pere);
+                    const AlleleSurBarre& autre = cote(f.genotype(Parent::Pere, c), 1 - pere);
+                    const auto attendu = oracle::enfant(*sens(f, deMere), *sens(f, dePere));
+                    Enfant e;
+                    QCOMPARE(donner(f, e, Parent::Pere, c, autre), std::nullopt);
+                    QCOMPARE(e.phenotype(c), std::nullopt);
+                    QCOMPARE(donner(f, e, Parent::Mere, c, deMere),
+                             oracle::enfant(*sens(f, deMere), *sens(f, autre)));
+                    QCOMPARE(donner(f, e, Parent::Pere, c, dePere), attendu);
+                    QCOMPARE(e.phenotype(c), attendu);
+                    QCOMPARE(e.allele(c, Parent::Mere), deMere.allele);
+                    QCOMPARE(e.allele(c, Parent::Pere), dePere.allele);
+                    QCOMPARE(e.donneADroite(c, Parent::Mere), mere == 1);
+                    QCOMPARE(e.donneADroite(c, Parent::Pere), pere == 1);
+                }
     }
 }
 

@@ -55,7 +55,7 @@ std::optional<unsigned> picksFor(const Famille& famille, const Defi& defi, bool 
 
 // « défi suivant » until the target is possible, or impossible.
 const Defi& nextUntil(DefisWindow* w, bool possible) {
-    for (int i = 0; i < 200 && w->serie().defi().possible != possible; ++i)
+    for (int i = 0; i < 200 && !w->serie().defi().impossible != possible; ++i)
         press(w, "CmdDefiSuivant");
     return w->serie().defi();
 }
@@ -98,7 +98,7 @@ private slots:
         press(w, "OptNiveau3");
         QVERIFY(part(w, "PctCible")->isVisible());
         const Defi defi = nextUntil(w, true);
-        QVERIFY(defi.possible);
+        QVERIFY(!defi.impossible);
         QCOMPARE(defi.phenotypes.size(), kNbCaracteres);
 
         const auto wrong = picksFor(f.window()->famille(), defi, true);
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(score(w), QStringLiteral("Réussis : 0 sur 1"));
         press(w, qPrintable(QStringLiteral("CmdPart%1").arg(right + 1)));
         QVERIFY2(verdictRead(w).startsWith(QStringLiteral("Défi réussi !")), qPrintable(verdictRead(w)));
-        QCOMPARE(score(w), QStringLiteral("Réussis : 1 sur 1"));
+        QCOMPARE(score(w), QStringLiteral("Réussis : 0 sur 1")); // the first answer decides
 
         press(w, "CmdVoirEchiquier");
         GametesWindow* grid = f.window()->gametesWindow();
