@@ -194,6 +194,84 @@ private slots:
         QCOMPARE(grid->grid()->model().echiquier().caracteres(), defi.caracteres());
     }
 
+    // The défis follow the couple's child, not a window: a child made while their window is shut
+    // (on the same screen, or after « fabriquer un autre enfant ») is judged all the same, and
+    // the window shows the verdict when it opens again.
+    void judgedWhileTheWindowIsShut_data() {
+        QTest::addColumn<bool>("anotherChild");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("expectedScore");
+        QTest::newRow("same screen, whole") << false << true << "Défi réussi !" << "Réussis : 1 sur 1";
+        QTest::newRow("another child, whole") << true << true << "Défi réussi !" << "Réussis : 1 sur 1";
+        QTest::newRow("another child, half made") << true << false << "" << "Réussis : 0 sur 0";
+    }
+    void judgedWhileTheWindowIsShut() {
+        QFETCH_GLOBAL(int, famille);
+        QFETCH(bool, anotherChild);
+        QFETCH(bool, whole);
+        QFETCH(QString, verdict);
+        QFETCH(QString, expectedScore);
+        FamilyFixture f(famille, 7);
+        DefisWindow* w = openDefis(f);
+        QVERIFY(w);
+        const Defi defi = nextUntil(w, true);
+        w->close();
+        QVERIFY(!f.window()->defisWindow());
+        if (anotherChild) {
+            f.clickOn("Command2");
+            settle();
+            QVERIFY2(!f.window()->defisWindow(), "a window the pupil closed stays shut");
+        }
+        const auto right = picksFor(f.window()->famille(), defi, false);
+        QVERIFY(right);
+        if (whole)
+            f.playWholeChild(*right);
+        else
+            f.sex(f.window()->famille().genotype(Parent::Mere, Caractere::Sexe).gauche.etiquette,
+                  f.window()->famille().genotype(Parent::Pere, Caractere::Sexe).gauche.etiquette);
+        w = openDefis(f);
+        QVERIFY(w);
+        QCOMPARE(w->serie().defi().enonce, defi.enonce);
+        QVERIFY2(verdict.isEmpty() ? verdictRead(w).isEmpty() : verdictRead(w).startsWith(verdict),
+                 qPrintable(verdictRead(w)));
+        QCOMPARE(score(w), expectedScore);
+        QCOMPARE(part<QLabel>(w, "LblMarques")->text().contains(QStringLiteral("…")), !whole);
+    }
+
+    // What the pupil did before a défi was shown is no answer to it: opening the window for the
+    // first time, or drawing another défi, on a child whole or half made gives no verdict and
+    // leaves the score; the marks show the child as it stands at once.
+    void nothingJudgedBeforeThePupilActs_data() {
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("half made") << false;
+        QTest::newRow("whole") << true;
+    }
+    void nothingJudgedBeforeThePupilActs() {
+        QFETCH_GLOBAL(int, famille);
+        QFETCH(bool, whole);
+        FamilyFixture f(famille, 7);
+        const Famille& fam = f.window()->famille();
+        // A boy, and for a whole child every other allele too.
+        if (whole)
+            f.playWholeChild(0xFFFF);
+        else
+            f.sex(fam.genotype(Parent::Mere, Caractere::Sexe).gauche.etiquette, fam.genotype(Parent::Pere, Caractere::Sexe).droite.etiquette);
+        DefisWindow* w = openDefis(f);
+        QVERIFY(w);
+        for (const char* choice : {"OptNiveau2", "CmdDefiSuivant", "OptNiveau3", "OptQuellePart", "OptFabriquer"}) {
+            press(w, choice);
+            QVERIFY2(verdictRead(w).isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(choice, verdictRead(w))));
+            QCOMPARE(score(w), QStringLiteral("Réussis : 0 sur 0"));
+            if (w->serie().defi().sorte != SorteDeDefi::Fabriquer)
+                continue;
+            // Niveau 2 and 3 ask for the sex, first: its mark shows the boy, not « … ».
+            const QString marks = part<QLabel>(w, "LblMarques")->text();
+            QVERIFY2(!marks.startsWith(QStringLiteral("…")), qPrintable(marks));
+            QCOMPARE(marks.contains(QStringLiteral("…")), !whole);
+        }
+    }
+
     // « changer de parents » forgets the défis and the score; the next opening starts afresh.
     void leavingTheCoupleForgetsTheScore() {
         QFETCH_GLOBAL(int, famille);

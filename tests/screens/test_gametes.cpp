@@ -284,6 +284,31 @@ private slots:
         }
     }
 
+    // After « fabriquer un autre enfant » the window comes back on the page the pupil left, and
+    // on the new child; leaving the couple forgets the page.
+    void anotherChildKeepsThePage() {
+        FamilyFixture f(2);
+        f.clickOn("CmdEchiquier");
+        GametesWindow* w = f.window()->gametesWindow();
+        QVERIFY(w);
+        const GametesPage left{GametesTab::Grid, Caractere::GroupeSanguin, Caractere::Rhesus};
+        w->showPage(left);
+        f.clickOn("Command2");
+        settle();
+        QTRY_VERIFY(f.window()->gametesWindow() && f.window()->gametesWindow() != w);
+        w = f.window()->gametesWindow();
+        QVERIFY(w->page() == left);
+        QVERIFY(!w->grid()->model().thisChild());
+
+        f.clickOn("CmdRetour");
+        settle();
+        f.screens().show(familyId(2));
+        QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+        f.clickOn("CmdEchiquier");
+        QVERIFY(f.window()->gametesWindow());
+        QVERIFY(f.window()->gametesWindow()->page() == GametesWindow(familleNumero(2)).page());
+    }
+
     // Every allele's text reads at 4.5 : 1 at least on its ground, measured on the window's
     // pixels: the chromosomes of the cells keep their allele's colour behind a readable text,
     // and the grid's boxes and headers, the outlined and the selected ones too.
