@@ -229,7 +229,7 @@ private slots:
         Zoom::program().setPercent(100);
         QTRY_COMPARE(leftMark(radio), circleAt100);
         QCOMPARE(comboArrow(combo), arrowAt100);
-        QCOMPARE(defis->size(), QSize(640, 420));
+        QCOMPARE(defis->size(), DefisWindow::kLogicalSize);
     }
 
     // In the window's size at its zoom, every grid shows whole with its lines: no scroll bar.
