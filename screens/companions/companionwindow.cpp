@@ -14,6 +14,11 @@ CompanionWindow::~CompanionWindow() { delete window_.data(); }
 QWidget* CompanionWindow::shown() const { return window_ && window_->isVisible() ? window_.data() : nullptr; }
 
 void CompanionWindow::open() {
+    show();
+    window_->activateWindow();
+}
+
+void CompanionWindow::show() {
     if (!window_) {
         window_ = make_();
         window_->installEventFilter(this);
@@ -25,7 +30,6 @@ void CompanionWindow::open() {
     memory_.wanted = true;
     window_->show();
     window_->raise();
-    window_->activateWindow();
 }
 
 void CompanionWindow::raise() {
@@ -34,8 +38,9 @@ void CompanionWindow::raise() {
 }
 
 void CompanionWindow::screenShown() {
+    // Back with the screen, the pupil's keys stay on the screen: the window does not take them.
     if (memory_.wanted && !shown())
-        open();
+        show();
 }
 
 void CompanionWindow::screenHidden() {

@@ -29,6 +29,7 @@ public:
     // The window once made, shown or not.
     QWidget* made() const { return window_; }
 
+    // Shown in front and given the keys, as when the pupil asks for it.
     void open();
     void raise();
     // The family screen was shown or hidden (not by the window manager).
@@ -40,6 +41,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void show();
+
     CompanionMemory& memory_;
     Factory make_;
     QSize logical_;

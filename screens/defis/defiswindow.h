@@ -28,7 +28,7 @@ public:
     // child there, and goes with it.
     DefisWindow(DefisStore& store, QWidget* familyScreen);
     // Its size at 100 %, for the placement rule (see companionplace).
-    static constexpr QSize kLogicalSize{544, 420};
+    static constexpr QSize kLogicalSize{512, 420};
     // What the pupil sees of the défi, for tests and benchmarks.
     const SerieDeDefis& serie() const { return store_.serie(); }
 

@@ -172,9 +172,18 @@ pixel_is() { local got; got=$(pixel_in "$1" "$2" "$3"); [ "${got^^}" = "${4^^}" 
 pixel_is_not() { local got; got=$(pixel_in "$1" "$2" "$3"); [ -n "$got" ] && [ "${got^^}" != "${4^^}" ]; }
 
 # Has the keyboard and stands above every other window.
+# Only the window's own tool windows (the défis window of a family screen) may stay above it.
 is_in_front() {
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] &&
-        [ "$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*$')" = "$(printf '0x%x' "$1")" ]
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] || return 1
+    local id above=0 w
+    id=$(printf '0x%x' "$1")
+    for w in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*'); do
+        if [ "$above" = 1 ]; then
+            xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q "# $id\$" || return 1
+        fi
+        [ "$w" = "$id" ] && above=1
+    done
+    [ "$above" = 1 ]
 }
 
 # Brings a window in front and waits until it is there.
