@@ -27,25 +27,15 @@ Enfant avecSesPhenotypes(const Famille& famille, Enfant enfant) {
 }
 
 std::vector<ChanceDuPhenotype> chancesDesPhenotypes(const Famille& famille, Caractere c) {
-    auto compter = [](const Famille& f, Caractere x) {
-        const Echiquier grille(f, x);
-        std::vector<ChanceDuPhenotype> chances;
-        for (const PartDEchiquier& part : grille.parts())
-            chances.push_back({part.phenotypes.front(), part.part});
-        return chances;
+    auto chances = [](const std::vector<PartDEchiquier>& parts) {
+        std::vector<ChanceDuPhenotype> lignes;
+        for (const PartDEchiquier& part : parts)
+            lignes.push_back({part.phenotypes.front(), part.part});
+        return lignes;
     };
-    // The two couples' grids are counted once: the siblings' table asks for every row it paints.
-    using ParCaractere = std::array<std::vector<ChanceDuPhenotype>, kNbCaracteres>;
-    static const std::array<ParCaractere, kFamilles.size()> kComptees = [&] {
-        std::array<ParCaractere, kFamilles.size()> comptees;
-        for (int numero : kFamilles)
-            for (Caractere x : kCaracteres)
-                comptees[rangDeLaFamille(numero)][index(x)] = compter(familleNumero(numero), x);
-        return comptees;
-    }();
-    if (&famille == &familleNumero(famille.numero))
-        return kComptees[rangDeLaFamille(famille)][index(c)];
-    return compter(famille, c);
+    if (const ComptesDEchiquier* comptes = comptesDuCouple(famille, c, c))
+        return chances(comptes->parts);
+    return chances(Echiquier(famille, c).parts());
 }
 
 Fraction chanceDuPhenotype(const Famille& famille, Caractere c, PhenotypeId phenotype) {

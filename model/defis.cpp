@@ -45,42 +45,14 @@ LooksDuCouple looksDuCouple(const Famille& famille) {
     return l;
 }
 
-// One entry per family, in the order of kFamilles, worked out once.
-template <typename Table>
-std::array<Table, kFamilles.size()> parFamille(Table (*calculer)(const Famille&)) {
-    std::array<Table, kFamilles.size()> tables;
-    for (int numero : kFamilles)
-        tables[rangDeLaFamille(numero)] = calculer(familleNumero(numero));
-    return tables;
-}
-
 const LooksDuCouple& looksDuCouple(int numero) {
-    static const auto kLooks = parFamille(&looksDuCouple);
+    static const auto kLooks = [] {
+        std::array<LooksDuCouple, kFamilles.size()> looks;
+        for (int n : kFamilles)
+            looks[rangDeLaFamille(n)] = looksDuCouple(familleNumero(n));
+        return looks;
+    }();
     return kLooks[rangDeLaFamille(numero)];
-}
-
-// The cross grids' counts of one couple, made once: [first][second character], the same twice
-// for a grid of one character.
-struct CasesDUneGrille {
-    int boites = 0;
-    std::vector<PartDEchiquier> parts;
-};
-using GrillesDuCouple = std::array<std::array<CasesDUneGrille, kNbCaracteres>, kNbCaracteres>;
-
-GrillesDuCouple grillesDuCouple(const Famille& famille) {
-    GrillesDuCouple grilles;
-    for (Caractere a : kCaracteres)
-        for (Caractere b : kCaracteres)
-            if (a <= b) {
-                const Echiquier e(famille, a, b);
-                grilles[index(a)][index(b)] = {e.taille() * e.taille(), e.parts()};
-            }
-    return grilles;
-}
-
-const CasesDUneGrille& grille(const Famille& famille, Caractere premier, Caractere second) {
-    static const auto kGrilles = parFamille(&grillesDuCouple);
-    return kGrilles[rangDeLaFamille(famille)][index(premier)][index(second)];
 }
 
 bool estLeSexe(PhenotypeId id) { return phenotype(id).caractere == Caractere::Sexe; }
@@ -195,7 +167,7 @@ void tirerUneQuestion(Defi& defi, const Famille& famille, std::mt19937& hasard) 
         defi.phenotypes.push_back(unParmi(looks.tous[index(c)], hasard));
 
     // The share is the grid's count of boxes.
-    const CasesDUneGrille& comptes = grille(famille, caracteres.front(), caracteres.back());
+    const ComptesDEchiquier& comptes = *comptesDuCouple(famille, caracteres.front(), caracteres.back());
     const int boites = comptes.boites;
     int cases = 0;
     for (const PartDEchiquier& part : comptes.parts)

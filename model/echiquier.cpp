@@ -4,6 +4,7 @@
 #include "resolution.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace brassolie {
@@ -110,6 +111,37 @@ std::optional<PlaceDansLEchiquier> Echiquier::placeDe(const Enfant& enfant) cons
         if (!enfant.phenotype(c))
             return std::nullopt;
     return PlaceDansLEchiquier{cellule(Parent::Pere), cellule(Parent::Mere)};
+}
+
+namespace {
+
+// [first][second character], the first never after the second; the same twice for one character.
+using ComptesDuCouple = std::array<std::array<ComptesDEchiquier, kNbCaracteres>, kNbCaracteres>;
+
+ComptesDuCouple compterLeCouple(const Famille& famille) {
+    ComptesDuCouple comptes;
+    for (Caractere a : kCaracteres)
+        for (Caractere b : kCaracteres)
+            if (a <= b) {
+                const Echiquier e(famille, a, b);
+                comptes[std::size_t(a)][std::size_t(b)] = {e.taille() * e.taille(), e.parts()};
+            }
+    return comptes;
+}
+
+} // namespace
+
+const ComptesDEchiquier* comptesDuCouple(const Famille& famille, Caractere premier, Caractere second) {
+    static const std::array<ComptesDuCouple, kFamilles.size()> kComptes = [] {
+        std::array<ComptesDuCouple, kFamilles.size()> comptes;
+        for (int numero : kFamilles)
+            comptes[rangDeLaFamille(numero)] = compterLeCouple(familleNumero(numero));
+        return comptes;
+    }();
+    if (&famille != &familleNumero(famille.numero))
+        return nullptr;
+    const auto [a, b] = std::minmax(premier, second);
+    return &kComptes[rangDeLaFamille(famille)][std::size_t(a)][std::size_t(b)];
 }
 
 } // namespace brassolie

@@ -73,6 +73,15 @@ private:
     std::vector<PartDEchiquier> parts_;
 };
 
+// What a grid of one or two characters counts: its boxes and its shares. For the program's two
+// couples every grid is counted once (the défis and the siblings' odds read them again and
+// again); null for a couple of neither family.
+struct ComptesDEchiquier {
+    int boites = 0;
+    std::vector<PartDEchiquier> parts;
+};
+const ComptesDEchiquier* comptesDuCouple(const Famille& famille, Caractere premier, Caractere second);
+
 // Said under a grid of two characters.
 inline constexpr std::string_view kPhraseDIndependance =
     "Les deux paires se séparent chacune de leur côté : chaque allèle de l'une peut aller avec "

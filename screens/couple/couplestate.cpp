@@ -9,12 +9,12 @@ CoupleState::CoupleState(const Famille& famille, std::uint32_t graine)
 
 void CoupleState::commencerUnEnfant() {
     enfant_ = {};
-    defis_.suivre(enfant_);
+    defis_.suivre();
 }
 
 std::optional<PhenotypeId> CoupleState::donner(Parent parent, Caractere caractere, const AlleleSurBarre& choix) {
     const std::optional<PhenotypeId> look = brassolie::donner(*famille_, enfant_, parent, caractere, choix);
-    defis_.suivre(enfant_);
+    defis_.suivre();
     if (enfant_.complet())
         siblings_.addByHand(enfant_);
     return look;

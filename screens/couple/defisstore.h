@@ -29,11 +29,11 @@ public:
             serie_.emplace(famille_, graine_, enfant_);
         return *serie_;
     }
-    // The child on the family screen changed.
-    void suivre(const Enfant& enfant) {
+    // The couple's child changed (an allele given, or a new child begun).
+    void suivre() {
         if (!serie_)
             return;
-        serie_->suivre(enfant);
+        serie_->suivre(enfant_);
         emit changed();
     }
     // The couple is left: the défis and the score go.
