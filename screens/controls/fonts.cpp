@@ -4,6 +4,8 @@
 #include "zoom.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QResource>
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
@@ -19,6 +21,20 @@ namespace {
 using FontCache = ApplicationCache<int, QFont>;
 } // namespace
 
+const QString& uiFontFamily() {
+    static const QString family = [] {
+        for (const char* face : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+            // Read in place from the program's data, not copied.
+            const QResource file(QStringLiteral(":/fonts/LiberationSansNarrow-%1.ttf").arg(QLatin1String(face)));
+            const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size());
+            if (QFontDatabase::addApplicationFontFromData(bytes) < 0)
+                qWarning("brassolie: the font face %s could not be loaded", face);
+        }
+        return QStringLiteral("Liberation Sans Narrow");
+    }();
+    return family;
+}
+
 int pixelSizeFor(double points) { return int(std::lround(points * 96.0 / 72.0)); }
 
 QFont uiFont(const FontStyle& record) {
@@ -28,8 +44,8 @@ QFont uiFont(const FontStyle& record) {
     if (auto made = FontCache::find(key))
         return *made;
     // A narrow sans-serif close to the small bitmap fonts the layout was drawn for: the captions
-    // must fit labels as narrow as 65 px. Installed with the program's dependencies.
-    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    // must fit labels as narrow as 65 px. Compiled into the program.
+    QFont font(uiFontFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSizeFor(record.points));
     font.setBold(record.bold);

@@ -14,6 +14,11 @@ namespace brassolie {
 int pixelSizeFor(double points);
 QFont uiFont(const FontStyle& record);
 
+// "Liberation Sans Narrow", whose four faces are compiled into the program: the captions are laid
+// out for its widths, and a computer without it (Windows) would draw every caption wider. The
+// first call makes them known to Qt; it needs the QGuiApplication.
+const QString& uiFontFamily();
+
 // Loads the fonts these controls use at the program's zoom, on the screen of `onScreenOf`, and
 // draws their captions once out of sight, so that the screen that shows them finds the fonts
 // and the glyphs ready: finding a font through the system's font configuration and drawing its

@@ -2,6 +2,7 @@
 
 #include "cellpicture.h"
 #include "controls.h"
+#include "fonts.h"
 #include "explication.h"
 #include "gametes.h"
 #include "gridmodel.h"
@@ -33,7 +34,7 @@ double heading(PagePainter& page, const Famille& famille, const QString& title) 
 }
 
 void paintCell(PagePainter& page, CellKind kind, const Enfant& enfant, double x, double y, double unitMm) {
-    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    QFont font(uiFontFamily());
     font.setHintingPreference(QFont::PreferNoHinting);
     CellPicture::paint(page.painter(), kind, enfant, page.mm(x, y, 0, 0).topLeft(), unitMm * page.scale(), font,
                        PagePainter::kInk);

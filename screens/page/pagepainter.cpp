@@ -1,6 +1,7 @@
 #include "pagepainter.h"
 
 #include "controls.h"
+#include "fonts.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ QPageLayout PagePainter::pageLayout() {
 }
 
 void PagePainter::font(double points, bool bold, bool italic) {
-    QFont f(QStringLiteral("Liberation Sans Narrow"));
+    QFont f(uiFontFamily());
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(std::max(1, int(std::lround(points * 25.4 / 72 * scale_))));
     f.setBold(bold);
