@@ -10,11 +10,7 @@ class QKeyEvent;
 namespace brassolie {
 
 // The key the event carries, then those the pressed key gives without and with Shift in the
-// layout in use (when the window system tells which key it was; X11 only), without repeats.
+// layout in use (when the window system tells which key it was), without repeats.
 QList<int> layoutKeys(const QKeyEvent& event);
-
-// The Qt key of an X keysym, for the symbols a shortcut can name: printable ASCII and the
-// keypad's digits and signs; 0 for any other.
-int qtKeyOfKeysym(unsigned keysym);
 
 } // namespace brassolie
