@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The Windows installer, end to end under Wine: a silent installation (/S) into a fresh Wine
+# prefix, the files, the Start menu entries and the entry in the system's programs checked;
+# the program started from its shortcut, « Famille 1 », a whole girl made with real clicks, the
+# pixels checked, STOP; then the silent uninstaller, and nothing of it left.
+set -euo pipefail
+. "$(dirname "$0")/../e2e/xdriver.sh"
+require_display
+setup=${1:-}
+[ -n "$setup" ] && [ -f "$setup" ] || { echo "SKIP: no installer given (scripts/windows.sh makes it)"; exit 77; }
+command -v wine >/dev/null || { echo "SKIP: wine is missing"; exit 77; }
+
+export WINEPREFIX=$run_dir/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+at_exit 'wineserver -k 2>/dev/null'
+wineboot -i >>"$run_dir/program.log" 2>&1 || fail "the Wine prefix could not be made"
+
+product="La brassolie de l'hérédité"
+dir="$WINEPREFIX/drive_c/Program Files/$product"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$product"
+wine "$setup" /S >>"$run_dir/program.log" 2>&1 || fail "the installer failed"
+for f in brassolie.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Svg.dll Qt6PrintSupport.dll \
+         plugins/platforms/qwindows.dll desinstaller.exe LICENCE-Liberation-Sans-Narrow.txt; do
+    [ -f "$dir/$f" ] || fail "not installed: $f"
+done
+for lnk in "$product.lnk" "$product — Tableau interactif.lnk"; do
+    [ -f "$menu/$lnk" ] || fail "no Start menu entry « $lnk »: $(ls "$menu" 2>&1)"
+done
+# The entry in the system's programs.
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\brassolie'
+wine reg query "$key" /v UninstallString 2>/dev/null | grep -q 'desinstaller.exe' ||
+    fail "no entry in the system's programs"
+wine reg query "$key" /v DisplayName 2>/dev/null | grep -q "La brassolie" ||
+    fail "the entry in the system's programs has no name"
+
+# Started from its shortcut, as a pupil would; `start /wait` lasts as long as the program.
+start_program wine start /wait "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$product\\$product.lnk"
+start=$(wait_window "$product:")
+click_in "$start" 212 292                            # Famille 1
+fam=$(wait_window "Famille1:")
+wait_gone "$product:"
+
+click_in "$fam" 216 256; click_in "$fam" 528 200     # LblSexeMere, ChrX1
+click_in "$fam" 456 256; click_in "$fam" 632 200     # LblSexePere, ChrX3: a girl
+# One allele from each parent for every character: zone, allele; zone, allele.
+picks=(
+  "130 60 528 144   370 70 680 144"     # hair: Br, bl
+  "144 128 528 192  384 136 632 192"    # eyes: M, b
+  "148 156 528 168  388 164 632 168"    # nose: Pt, lg
+  "156 188 528 192  372 196 632 192"    # lips: Ep, m
+  "152 212 528 240  376 220 680 240"    # chin: nf, F
+  "56 256 528 136   296 256 632 136"    # blood group: A, O
+  "136 256 528 136  376 256 632 136"    # Rhesus: +, -
+)
+for p in "${picks[@]}"; do
+    set -- $p
+    click_in "$fam" "$1" "$2"; click_in "$fam" "$3" "$4"
+    click_in "$fam" "$5" "$6"; click_in "$fam" "$7" "$8"
+done
+expect_pixel "$fam" 276 328 "#FF8000" "girl's blood-group label"
+expect_pixel "$fam" 276 368 "#FF8000" "girl's Rhesus label"
+expect_not_pixel "$fam" 140 420 "$(pixel_in "$fam" 780 600)" "girl's face"
+
+click_in "$fam" 768 216                              # CmdFin
+wait_exit || fail "the program ended with an error"
+[ -z "$(visible_titles)" ] || fail "windows remain: $(visible_titles)"
+
+# The uninstaller copies itself aside and returns at once: its work is waited for.
+wine "C:\\Program Files\\$product\\desinstaller.exe" /S >>"$run_dir/program.log" 2>&1 ||
+    fail "the uninstaller failed"
+gone() { [ ! -e "$dir" ] && [ ! -e "$menu" ]; }
+poll_removed() { local end=$((SECONDS + e2e_timeout)); until gone; do
+    [ "$SECONDS" -lt "$end" ] || return 1; sleep 0.2; done; }
+poll_removed || fail "left after uninstalling: $(cd "$WINEPREFIX/drive_c" && find "Program Files/$product" "ProgramData/Microsoft/Windows/Start Menu/Programs/$product" 2>/dev/null | head)"
+! wine reg query "$key" >/dev/null 2>&1 || fail "the entry in the system's programs is still there"
+echo "PASS: the Windows installer"
