@@ -1,0 +1,90 @@
+// The family tree of three generations. Generation I: the two families' parents. Generation II:
+// the children each family couple made. Couples of generation II (a child of family 1 with a
+// child of family 2) make generation III.
+//
+// Left to right, as a textbook draws it and numbers it (I-1, I-2, …, II-1, …):
+//  - generation I: family 1's mother and father, then family 2's mother and father;
+//  - generation II: family 1's children without a spouse, then the couples in the order they were
+//    formed, each as family 1's spouse then family 2's (so spouses always sit side by side and
+//    every couple sits between the two families), then family 2's children without a spouse;
+//    children of one side in the order they were made;
+//  - generation III: the children of each couple, couple after couple, in the order made.
+#pragma once
+
+#include "enfant.h"
+#include "heredite.h"
+#include "personne.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brassolie {
+
+// Why two children cannot form a couple, in a word for the pupil.
+inline constexpr std::string_view kPasDeLaGenerationII = "Seuls les enfants des deux familles peuvent former un couple.";
+inline constexpr std::string_view kMemeFamille = "Il faut un enfant de chaque famille.";
+inline constexpr std::string_view kMemeSexe = "Il faut une fille et un garçon.";
+inline constexpr std::string_view kDejaEnCouple = "Chaque enfant ne peut former qu'un seul couple.";
+inline constexpr std::string_view kTropDeCouples = "L'arbre a déjà 3 couples.";
+
+struct CoupleDeLArbre {
+    int mere; // ids
+    int pere;
+    friend bool operator==(const CoupleDeLArbre&, const CoupleDeLArbre&) = default;
+};
+
+class Arbre {
+public:
+    static constexpr std::size_t kEnfantsParCouple = 6; // the latest children kept per couple
+    static constexpr std::size_t kCouplesMax = 3;
+
+    Arbre(); // generation I only
+
+    // Everybody, generation after generation, each generation left to right.
+    const std::vector<Personne>& personnes() const { return personnes_; }
+    const Personne* personne(int id) const; // null for an id no longer (or never) in the tree
+    std::vector<int> generation(int numero) const; // the ids of that generation, left to right
+    // « II-3 »: the generation in Roman figures and the place from the left; empty for an unknown id.
+    std::string numero(int id) const;
+
+    // A finished child of a family couple joins generation II; the oldest child of that couple
+    // without a spouse leaves beyond kEnfantsParCouple. None when the child is not finished.
+    std::optional<int> ajouterEnfantDeLaFamille(const Famille& famille, const Enfant& enfant);
+
+    // None when these two children may form a couple, else why not.
+    std::optional<std::string_view> refusDuCouple(int a, int b) const;
+    // The couple's rank in couples(), or none when refused (see refusDuCouple()).
+    std::optional<std::size_t> formerCouple(int a, int b);
+    const std::vector<CoupleDeLArbre>& couples() const { return couples_; }
+    // The couple's children, in the order made (the oldest leave beyond kEnfantsParCouple).
+    std::vector<int> enfantsDuCouple(std::size_t couple) const;
+    // The couple a person belongs to, if any.
+    std::optional<std::size_t> coupleDe(int id) const;
+
+    // A child of a couple made by hand: for each character c, bit 2c set makes the mother give her
+    // second allele (the one she got from her father), bit 2c + 1 the same for the father.
+    std::optional<int> ajouterEnfantALaMain(std::size_t couple, std::uint16_t choix);
+    // A child of a couple made by chance: each of the sixteen picks is an even draw from `hasard`.
+    template <std::uniform_random_bit_generator Hasard>
+    std::optional<int> ajouterEnfantAuHasard(std::size_t couple, Hasard& hasard) {
+        std::uniform_int_distribution<unsigned> seizeChoix(0, 0xFFFF);
+        return ajouterEnfantALaMain(couple, static_cast<std::uint16_t>(seizeChoix(hasard)));
+    }
+
+    // « Nouvel arbre »: generations II and III and the couples are emptied.
+    void nouvelArbre();
+
+private:
+    int ajouter(Personne personne);
+    void ranger();
+
+    std::vector<Personne> personnes_;
+    std::vector<CoupleDeLArbre> couples_;
+    int prochainId_ = 1;
+};
+
+} // namespace brassolie
