@@ -48,8 +48,9 @@ bool unEnfantPossible(const std::vector<Genotype>& enfant, Genotype mere, Genoty
 }
 
 // Each couple with its children on its own: keep only the pairs some choice of the couple's pairs
-// explains. Repeated until nothing changes, it narrows the search below without losing anything.
-void resserrer(Domaines& d, const Liens& l) {
+// explains. Repeated until nothing changes; it loses nothing. False when a person is left with
+// no pair.
+bool resserrer(Domaines& d, const Liens& l) {
     for (bool change = true; change;) {
         change = false;
         for (const Liens::Foyer& f : l.foyers) {
@@ -80,66 +81,30 @@ void resserrer(Domaines& d, const Liens& l) {
                 garder(f.enfants[k], std::move(enfants[k]));
         }
     }
+    return std::none_of(d.begin(), d.end(), [](const std::vector<Genotype>& v) { return v.empty(); });
 }
 
-// One full assignment, parents before children, each child checked as soon as both its parents
-// are set. Loops (two children of one family each married into the other) are why a search is
-// needed after resserrer().
-class Recherche {
-public:
-    Recherche(const Domaines& d, const Liens& l) : d_(d), l_(l), choix_(d.size()) {
-        enfants_.resize(d.size());
-        for (std::size_t i = 0; i < d.size(); ++i)
-            for (int parent : {l.mere[i], l.pere[i]})
-                if (parent >= 0)
-                    enfants_[std::size_t(parent)].push_back(int(i));
+// One full assignment within these pairs, if any: each person is set in turn, parents first, and
+// every couple narrowed again after each choice. The couples' loops through both families are why
+// narrowing alone is not enough; narrowing at each step keeps the search from wandering.
+std::optional<std::vector<Genotype>> uneAssignation(Domaines d, const Liens& l) {
+    if (!resserrer(d, l))
+        return std::nullopt;
+    const auto ouvert = std::find_if(d.begin(), d.end(), [](const std::vector<Genotype>& v) { return v.size() > 1; });
+    if (ouvert == d.end()) {
+        std::vector<Genotype> assignation;
+        for (const auto& v : d)
+            assignation.push_back(v.front());
+        return assignation;
     }
-    // An assignment with person i given pair g, if any.
-    std::optional<std::vector<Genotype>> avec(std::size_t i, Genotype g) {
-        impose_ = i;
-        imposeA_ = g;
-        if (!chercher(0))
-            return std::nullopt;
-        return choix_;
+    for (Genotype g : std::vector<Genotype>(*ouvert)) {
+        Domaines essai = d;
+        essai[std::size_t(ouvert - d.begin())] = {g};
+        if (auto assignation = uneAssignation(std::move(essai), l))
+            return assignation;
     }
-
-private:
-    bool chercher(std::size_t i) {
-        if (i == d_.size())
-            return true;
-        const int m = l_.mere[i];
-        const int p = l_.pere[i];
-        for (Genotype g : d_[i]) {
-            if (i == impose_ && g != imposeA_)
-                continue;
-            if (m >= 0 && p >= 0 && !peutNaitreDe(g, choix_[std::size_t(m)], choix_[std::size_t(p)]))
-                continue;
-            choix_[i] = g;
-            if (enfantsPossibles(i) && chercher(i + 1))
-                return true;
-        }
-        return false;
-    }
-    // Every child of i whose other parent is set keeps a possible pair.
-    bool enfantsPossibles(std::size_t i) const {
-        for (int e : enfants_[i]) {
-            const int m = l_.mere[std::size_t(e)];
-            const int p = l_.pere[std::size_t(e)];
-            if (m < 0 || p < 0 || std::size_t(std::max(m, p)) > i)
-                continue;
-            if (!unEnfantPossible(d_[std::size_t(e)], choix_[std::size_t(m)], choix_[std::size_t(p)]))
-                return false;
-        }
-        return true;
-    }
-
-    const Domaines& d_;
-    const Liens& l_;
-    std::vector<std::vector<int>> enfants_;
-    std::vector<Genotype> choix_;
-    std::size_t impose_ = 0;
-    Genotype imposeA_{};
-};
+    return std::nullopt;
+}
 
 // The looks a single allele twice shows: a look only two codominant alleles make is not one.
 bool montreParUnAllele(Caractere c, PhenotypeId look) {
@@ -184,7 +149,8 @@ std::vector<std::vector<Genotype>> genotypesPossibles(const std::vector<Personne
             if (!personnes[i].phenotype(c) || phenotypeDe(g) == personnes[i].phenotype(c))
                 d[i].push_back(g);
     const Liens l = liens(personnes);
-    resserrer(d, l);
+    if (!resserrer(d, l))
+        return Domaines(personnes.size());
 
     // Each pair left is kept when one full assignment gives it; one found assignment vouches for
     // every pair in it, so few searches are run.
@@ -192,12 +158,13 @@ std::vector<std::vector<Genotype>> genotypesPossibles(const std::vector<Personne
     auto permet = [&](std::size_t i, Genotype g) {
         return std::find(permis[i].begin(), permis[i].end(), g) != permis[i].end();
     };
-    Recherche recherche(d, l);
     for (std::size_t i = 0; i < d.size(); ++i)
         for (Genotype g : d[i]) {
             if (permet(i, g))
                 continue;
-            if (const auto assignation = recherche.avec(i, g))
+            Domaines essai = d;
+            essai[i] = {g};
+            if (const auto assignation = uneAssignation(std::move(essai), l))
                 for (std::size_t j = 0; j < assignation->size(); ++j)
                     if (!permet(j, (*assignation)[j]))
                         permis[j].push_back((*assignation)[j]);
