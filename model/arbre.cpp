@@ -46,7 +46,12 @@ std::string Arbre::numero(int id) const {
 std::optional<int> Arbre::ajouterEnfantDeLaFamille(const Famille& famille, const Enfant& enfant) {
     if (!enfant.complet())
         return std::nullopt;
-    return ajouter(Personne::enfantDeLaFamille(famille, enfant));
+    Personne personne = Personne::enfantDeLaFamille(famille, enfant);
+    // Generation I holds each family's mother then father, family 1 first.
+    const std::size_t mere = 2 * rangDeLaFamille(famille);
+    personne.mere = personnes_[mere].id;
+    personne.pere = personnes_[mere + 1].id;
+    return ajouter(std::move(personne));
 }
 
 std::optional<std::string_view> Arbre::refusDuCouple(int a, int b) const {

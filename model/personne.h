@@ -35,6 +35,7 @@ struct Personne {
     // A parent of a family, with its two bars and its looks.
     static Personne parentDeLaFamille(const Famille& famille, Parent parent);
     // A finished child of a family couple (every allele given); its looks follow from its alleles.
+    // The tree links it to its parents.
     static Personne enfantDeLaFamille(const Famille& famille, const Enfant& enfant);
     // The child of two persons of the tree: for each character, bit 2c set makes the mother give
     // the allele she got from her father (her second), bit 2c + 1 the same for the father.

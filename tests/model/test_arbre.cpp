@@ -209,6 +209,8 @@ private slots:
         QVERIFY(arbre.formerCouple(h1, k2));
         QCOMPARE(arbre.generation(2), (std::vector<int>{f1, g1, f2, h1, k2, g2}));
         QCOMPARE(arbre.numero(f2), std::string("II-3"));
+        QCOMPARE(arbre.personne(f2)->mere, std::optional(arbre.generation(1)[2])); // I-3, family 2's mother
+        QCOMPARE(arbre.personne(g1)->pere, std::optional(arbre.generation(1)[1]));
 
         const int e2 = *arbre.ajouterEnfantALaMain(1, 0);
         const int e1 = *arbre.ajouterEnfantALaMain(0, 0xFFFF);
