@@ -1,0 +1,156 @@
+// The défis on the tree: over many random trees and seeds every right answer stands once among
+// its choices and is true to the tree; no défi before the tree can carry it; the sentences of a
+// small fixture tree.
+#include "arbre.h"
+#include "chances.h"
+#include "defisdelarbre.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <random>
+
+using namespace brassolie;
+
+Q_DECLARE_METATYPE(brassolie::SorteDeDefiDeLArbre)
+Q_DECLARE_METATYPE(brassolie::Caractere)
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+Arbre arbreAuHasard(std::mt19937& hasard) {
+    Arbre arbre;
+    std::uniform_int_distribution<int> combien(1, 6);
+    for (int n : kFamilles)
+        for (int i = combien(hasard); i > 0; --i)
+            arbre.ajouterEnfantDeLaFamille(familleNumero(n), enfantAuHasard(familleNumero(n), hasard));
+    for (int a : arbre.generation(2))
+        for (int b : arbre.generation(2))
+            arbre.formerCouple(a, b);
+    for (std::size_t k = 0; k < arbre.couples().size(); ++k)
+        for (int i = combien(hasard) - 1; i > 0; --i)
+            arbre.ajouterEnfantAuHasard(k, hasard);
+    return arbre;
+}
+
+// The fixture: family 1's girl II-1 (Br bl, M b, A O, + -) with family 2's boy II-2 (rx rx,
+// bl M, A B, - -); no child of theirs yet.
+Arbre arbreDuCouple() {
+    Arbre arbre;
+    const int fille = *arbre.ajouterEnfantDeLaFamille(familleNumero(1), enfantDesChoix(familleNumero(1), 0));
+    const int garcon = *arbre.ajouterEnfantDeLaFamille(familleNumero(2), enfantDesChoix(familleNumero(2), 0xC002));
+    arbre.formerCouple(fille, garcon);
+    return arbre;
+}
+
+} // namespace
+
+class TestDefisArbre : public QObject {
+    Q_OBJECT
+private slots:
+    void bonneReponseUneFois_data() {
+        QTest::addColumn<SorteDeDefiDeLArbre>("sorte");
+        QTest::newRow("quel allèle domine") << SorteDeDefiDeLArbre::QuelAlleleDomine;
+        QTest::newRow("quels allèles") << SorteDeDefiDeLArbre::QuelsAlleles;
+        QTest::newRow("quelle part") << SorteDeDefiDeLArbre::QuellePart;
+    }
+    void bonneReponseUneFois() {
+        QFETCH(SorteDeDefiDeLArbre, sorte);
+        std::array<int, 2> sansEtAvecReponse{}; // right answers « can't tell » and a real one
+        for (unsigned graine = 0; graine < 300; ++graine) {
+            std::mt19937 hasard(graine);
+            const Arbre arbre = arbreAuHasard(hasard);
+            const auto defi = tirerDefiDeLArbre(arbre, sorte, hasard);
+            QCOMPARE(defi.has_value(), !ceQuIlFautDAbord(arbre, sorte));
+            if (!defi)
+                continue;
+            const auto& choix = defi->choix;
+            QVERIFY(defi->bonneReponse < choix.size());
+            QCOMPARE(std::count(choix.begin(), choix.end(), choix[defi->bonneReponse]), 1);
+            for (std::size_t i = 0; i < choix.size(); ++i)
+                QCOMPARE(verdictDeLArbre(*defi, i).gagne(), i == defi->bonneReponse);
+            QVERIFY(!defi->explication.empty());
+
+            const bool onNeSaitPas = defi->bonneReponse + 1 == choix.size() && sorte != SorteDeDefiDeLArbre::QuellePart;
+            ++sansEtAvecReponse[onNeSaitPas ? 0 : 1];
+            if (sorte == SorteDeDefiDeLArbre::QuelAlleleDomine && !onNeSaitPas) {
+                // The proof's parents show the right look and hide the other, as their child shows.
+                QCOMPARE(defi->preuve.size(), std::size_t(3));
+                const Personne& mere = *arbre.personne(defi->preuve[0]);
+                const Personne& enfant = *arbre.personne(defi->preuve[2]);
+                QCOMPARE(qs(nomDuPhenotype(*mere.phenotype(defi->caractere))), qs(choix[defi->bonneReponse]));
+                const Genotype recessif = enfant.genotype(defi->caractere);
+                QCOMPARE(phenotypeDeLaPaire(mere.genotype(defi->caractere).premier, recessif.premier),
+                         mere.phenotype(defi->caractere));
+            } else if (sorte == SorteDeDefiDeLArbre::QuelsAlleles && !onNeSaitPas) {
+                const Personne& p = *arbre.personne(defi->concernes.front());
+                QCOMPARE(qs(choix[defi->bonneReponse]), qs(ecriture(p.genotype(defi->caractere), p.famille)));
+            } else if (sorte == SorteDeDefiDeLArbre::QuellePart) {
+                QCOMPARE(defi->parts.size(), choix.size());
+                QCOMPARE(qs(enChiffres(defi->parts[defi->bonneReponse])), qs(choix[defi->bonneReponse]));
+            }
+        }
+        if (sorte != SorteDeDefiDeLArbre::QuellePart)
+            QVERIFY(sansEtAvecReponse[0] > 20 && sansEtAvecReponse[1] > 20);
+    }
+
+    // Nothing to ask before the tree has children, nor about a couple's children before a couple.
+    void pasEncore() {
+        Arbre arbre;
+        std::mt19937 hasard(1);
+        for (SorteDeDefiDeLArbre sorte : {SorteDeDefiDeLArbre::QuelAlleleDomine, SorteDeDefiDeLArbre::QuelsAlleles,
+                                          SorteDeDefiDeLArbre::QuellePart}) {
+            QVERIFY(ceQuIlFautDAbord(arbre, sorte));
+            QVERIFY(!tirerDefiDeLArbre(arbre, sorte, hasard));
+        }
+        arbre.ajouterEnfantDeLaFamille(familleNumero(1), enfantDesChoix(familleNumero(1), 0));
+        QVERIFY(!ceQuIlFautDAbord(arbre, SorteDeDefiDeLArbre::QuelsAlleles));
+        QVERIFY(tirerDefiDeLArbre(arbre, SorteDeDefiDeLArbre::QuelAlleleDomine, hasard));
+        QCOMPARE(qs(std::string(*ceQuIlFautDAbord(arbre, SorteDeDefiDeLArbre::QuellePart))),
+                 QStringLiteral("Forme d'abord un couple : un enfant de chaque famille, une fille et un garçon."));
+    }
+
+    // The first défi over the seeds that asks this, on the fixture tree.
+    void phrases_data() {
+        QTest::addColumn<SorteDeDefiDeLArbre>("sorte");
+        QTest::addColumn<QString>("enonce");
+        QTest::addColumn<QString>("explication");
+        QTest::newRow("dominance prouvée") << SorteDeDefiDeLArbre::QuelAlleleDomine
+            << "Quel allèle domine : celui pour le rhésus + ou celui pour le rhésus - ?"
+            << "I-3 et I-4 ont le rhésus +, leur enfant II-2 a le rhésus - : l'allèle pour le rhésus - est récessif.";
+        QTest::newRow("dominance pas prouvée") << SorteDeDefiDeLArbre::QuelAlleleDomine
+            << "Quel allèle domine : celui pour un petit nez ou celui pour un nez long ?"
+            << "Il faudrait deux parents qui ont un petit nez et un enfant qui a un nez long, ou l'inverse : "
+               "l'arbre n'en montre pas.";
+        QTest::newRow("une paire") << SorteDeDefiDeLArbre::QuelsAlleles
+            << "Quels allèles porte II-2 pour le rhésus ?" << "L'arbre ne laisse qu'une paire possible à II-2 : - -.";
+        QTest::newRow("plusieurs paires") << SorteDeDefiDeLArbre::QuelsAlleles
+            << "Quels allèles porte II-1 pour les cheveux ?"
+            << "L'arbre laisse plusieurs paires possibles à II-1 : Br bl ou Br rx.";
+        QTest::newRow("une part") << SorteDeDefiDeLArbre::QuellePart
+            << "Quelle part des enfants de II-1 et II-2 aura les yeux bleus ?"
+            << "1 case sur 4 de l'échiquier donne les yeux bleus : 1/4.";
+        QTest::newRow("aucune part") << SorteDeDefiDeLArbre::QuellePart
+            << "Quelle part des enfants de II-1 et II-2 aura le groupe sanguin O ?"
+            << "Aucune case de l'échiquier ne donne le groupe sanguin O : 0.";
+    }
+    void phrases() {
+        QFETCH(SorteDeDefiDeLArbre, sorte);
+        QFETCH(QString, enonce);
+        QFETCH(QString, explication);
+        const Arbre arbre = arbreDuCouple();
+        for (unsigned graine = 0; graine < 2000; ++graine) {
+            std::mt19937 hasard(graine);
+            const auto defi = tirerDefiDeLArbre(arbre, sorte, hasard);
+            if (qs(defi->enonce) == enonce) {
+                QCOMPARE(qs(defi->explication), explication);
+                return;
+            }
+        }
+        QFAIL("no seed asks this");
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDefisArbre)
+#include "test_defis_arbre.moc"
