@@ -1,6 +1,6 @@
 // What a family tree proves from its looks and links alone, as a pupil reasons without seeing any
 // allele: which look of a character dominates, and the pairs of alleles each person may carry.
-// Works on any list of persons whose parents (ids) come before them, such as Arbre::personnes().
+// Works on any list of persons linked by ids, such as Arbre::personnes().
 #pragma once
 
 #include "allelescommuns.h"
