@@ -1,6 +1,8 @@
 #include "deduction.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <map>
 #include <utility>
 
@@ -41,68 +43,76 @@ Liens liens(const std::vector<Personne>& personnes) {
     return l;
 }
 
-using Domaines = std::vector<std::vector<Genotype>>;
+// The pairs a person may still carry, one bit per pair of genotypesDu(c) (six at most).
+using Masque = std::uint8_t;
+using Domaines = std::vector<Masque>;
 
-bool unEnfantPossible(const std::vector<Genotype>& enfant, Genotype mere, Genotype pere) {
-    return std::any_of(enfant.begin(), enfant.end(), [&](Genotype g) { return peutNaitreDe(g, mere, pere); });
-}
+// [mother's pair][father's pair]: the children's pairs they can make, as a mask.
+struct Naissances {
+    std::vector<std::vector<Masque>> enfants;
+    explicit Naissances(const std::vector<Genotype>& tous) : enfants(tous.size(), std::vector<Masque>(tous.size())) {
+        for (std::size_t m = 0; m < tous.size(); ++m)
+            for (std::size_t p = 0; p < tous.size(); ++p)
+                for (std::size_t e = 0; e < tous.size(); ++e)
+                    if (peutNaitreDe(tous[e], tous[m], tous[p]))
+                        enfants[m][p] = Masque(enfants[m][p] | 1u << e);
+    }
+};
 
 // Each couple with its children on its own: keep only the pairs some choice of the couple's pairs
 // explains. Repeated until nothing changes; it loses nothing. False when a person is left with
 // no pair.
-bool resserrer(Domaines& d, const Liens& l) {
+bool resserrer(Domaines& d, const Liens& l, const Naissances& n) {
+    const std::size_t nb = n.enfants.size();
     for (bool change = true; change;) {
         change = false;
         for (const Liens::Foyer& f : l.foyers) {
-            std::vector<Genotype> meres, peres;
-            std::vector<std::vector<Genotype>> enfants(f.enfants.size());
-            for (Genotype m : d[std::size_t(f.mere)])
-                for (Genotype p : d[std::size_t(f.pere)]) {
-                    const bool tous = std::all_of(f.enfants.begin(), f.enfants.end(),
-                                                  [&](int e) { return unEnfantPossible(d[std::size_t(e)], m, p); });
-                    if (!tous)
+            Masque meres = 0, peres = 0;
+            std::vector<Masque> enfants(f.enfants.size(), 0);
+            for (std::size_t m = 0; m < nb; ++m)
+                for (std::size_t p = 0; p < nb; ++p) {
+                    if (!(d[std::size_t(f.mere)] >> m & 1u) || !(d[std::size_t(f.pere)] >> p & 1u))
                         continue;
-                    meres.push_back(m);
-                    peres.push_back(p);
+                    const Masque possibles = n.enfants[m][p];
+                    if (!std::all_of(f.enfants.begin(), f.enfants.end(), [&](int e) { return d[std::size_t(e)] & possibles; }))
+                        continue;
+                    meres = Masque(meres | 1u << m);
+                    peres = Masque(peres | 1u << p);
                     for (std::size_t k = 0; k < f.enfants.size(); ++k)
-                        for (Genotype g : d[std::size_t(f.enfants[k])])
-                            if (peutNaitreDe(g, m, p))
-                                enfants[k].push_back(g);
+                        enfants[k] = Masque(enfants[k] | (d[std::size_t(f.enfants[k])] & possibles));
                 }
-            auto garder = [&](int i, std::vector<Genotype> permis) {
-                std::vector<Genotype>& domaine = d[std::size_t(i)];
-                const std::size_t avant = domaine.size();
-                std::erase_if(domaine, [&](Genotype g) { return std::find(permis.begin(), permis.end(), g) == permis.end(); });
-                change = change || domaine.size() != avant;
+            auto garder = [&](int i, Masque permis) {
+                Masque& domaine = d[std::size_t(i)];
+                change = change || (domaine & permis) != domaine;
+                domaine &= permis;
             };
-            garder(f.mere, std::move(meres));
-            garder(f.pere, std::move(peres));
+            garder(f.mere, meres);
+            garder(f.pere, peres);
             for (std::size_t k = 0; k < f.enfants.size(); ++k)
-                garder(f.enfants[k], std::move(enfants[k]));
+                garder(f.enfants[k], enfants[k]);
         }
     }
-    return std::none_of(d.begin(), d.end(), [](const std::vector<Genotype>& v) { return v.empty(); });
+    return std::none_of(d.begin(), d.end(), [](Masque m) { return m == 0; });
 }
 
-// One full assignment within these pairs, if any: each person is set in turn, parents first, and
-// every couple narrowed again after each choice. The couples' loops through both families are why
-// narrowing alone is not enough; narrowing at each step keeps the search from wandering.
-std::optional<std::vector<Genotype>> uneAssignation(Domaines d, const Liens& l) {
-    if (!resserrer(d, l))
+bool unSeul(Masque m) { return (m & (m - 1)) == 0; }
+
+// One full assignment within these pairs, if any (one bit left per person): each person is set
+// in turn and every couple narrowed again after each choice. The couples' loops through both
+// families are why narrowing alone is not enough; narrowing at each step keeps the search short.
+std::optional<Domaines> uneAssignation(Domaines d, const Liens& l, const Naissances& n) {
+    if (!resserrer(d, l, n))
         return std::nullopt;
-    const auto ouvert = std::find_if(d.begin(), d.end(), [](const std::vector<Genotype>& v) { return v.size() > 1; });
-    if (ouvert == d.end()) {
-        std::vector<Genotype> assignation;
-        for (const auto& v : d)
-            assignation.push_back(v.front());
-        return assignation;
-    }
-    for (Genotype g : std::vector<Genotype>(*ouvert)) {
-        Domaines essai = d;
-        essai[std::size_t(ouvert - d.begin())] = {g};
-        if (auto assignation = uneAssignation(std::move(essai), l))
-            return assignation;
-    }
+    const auto ouvert = std::find_if(d.begin(), d.end(), [](Masque m) { return !unSeul(m); });
+    if (ouvert == d.end())
+        return d;
+    for (std::size_t g = 0; g < n.enfants.size(); ++g)
+        if (*ouvert >> g & 1u) {
+            Domaines essai = d;
+            essai[std::size_t(ouvert - d.begin())] = Masque(1u << g);
+            if (auto assignation = uneAssignation(std::move(essai), l, n))
+                return assignation;
+        }
     return std::nullopt;
 }
 
@@ -143,35 +153,36 @@ std::vector<PreuveDeDominance> preuvesDeDominance(const std::vector<Personne>& p
 
 std::vector<std::vector<Genotype>> genotypesPossibles(const std::vector<Personne>& personnes, Caractere c) {
     const std::vector<Genotype> tous = genotypesDu(c);
-    Domaines d(personnes.size());
+    const Naissances naissances(tous);
+    Domaines d(personnes.size(), 0);
     for (std::size_t i = 0; i < personnes.size(); ++i)
-        for (Genotype g : tous)
-            if (!personnes[i].phenotype(c) || phenotypeDe(g) == personnes[i].phenotype(c))
-                d[i].push_back(g);
+        for (std::size_t g = 0; g < tous.size(); ++g)
+            if (!personnes[i].phenotype(c) || phenotypeDe(tous[g]) == personnes[i].phenotype(c))
+                d[i] = Masque(d[i] | 1u << g);
     const Liens l = liens(personnes);
-    if (!resserrer(d, l))
-        return Domaines(personnes.size());
+    std::vector<std::vector<Genotype>> possibles(personnes.size());
+    if (!resserrer(d, l, naissances))
+        return possibles;
 
     // Each pair left is kept when one full assignment gives it; one found assignment vouches for
     // every pair in it, so few searches are run.
-    Domaines permis(personnes.size());
-    auto permet = [&](std::size_t i, Genotype g) {
-        return std::find(permis[i].begin(), permis[i].end(), g) != permis[i].end();
-    };
+    Domaines permis(personnes.size(), 0);
     for (std::size_t i = 0; i < d.size(); ++i)
-        for (Genotype g : d[i]) {
-            if (permet(i, g))
+        for (std::size_t g = 0; g < tous.size(); ++g) {
+            if (!(d[i] >> g & 1u) || (permis[i] >> g & 1u))
                 continue;
             Domaines essai = d;
-            essai[i] = {g};
-            if (const auto assignation = uneAssignation(std::move(essai), l))
-                for (std::size_t j = 0; j < assignation->size(); ++j)
-                    if (!permet(j, (*assignation)[j]))
-                        permis[j].push_back((*assignation)[j]);
+            essai[i] = Masque(1u << g);
+            if (const auto assignation = uneAssignation(std::move(essai), l, naissances))
+                for (std::size_t j = 0; j < d.size(); ++j)
+                    permis[j] = Masque(permis[j] | (*assignation)[j]);
         }
-    for (auto& p : permis)
-        std::sort(p.begin(), p.end());
-    return permis;
+    // genotypesDu() lists the pairs in order, so each list comes out sorted.
+    for (std::size_t i = 0; i < d.size(); ++i)
+        for (std::size_t g = 0; g < tous.size(); ++g)
+            if (permis[i] >> g & 1u)
+                possibles[i].push_back(tous[g]);
+    return possibles;
 }
 
 } // namespace brassolie
