@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace brassolie {
 
@@ -145,10 +146,7 @@ DefiDeLArbre quelsAlleles(const Arbre& arbre, std::mt19937& hasard) {
 }
 
 DefiDeLArbre quellePart(const Arbre& arbre, std::mt19937& hasard) {
-    std::vector<std::size_t> rangs(arbre.couples().size());
-    for (std::size_t k = 0; k < rangs.size(); ++k)
-        rangs[k] = k;
-    const CoupleDeLArbre& couple = arbre.couples()[unParmi(rangs, hasard)];
+    const CoupleDeLArbre& couple = unParmi(arbre.couples(), hasard);
     const Caractere c = unParmi(std::vector<Caractere>(kCaracteresCaches.begin(), kCaracteresCaches.end()), hasard);
     std::vector<PhenotypeId> looks;
     for (std::size_t i = 0; i < kNbPhenotypes; ++i)
