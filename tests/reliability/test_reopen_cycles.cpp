@@ -7,12 +7,10 @@
 #include "application.h"
 #include "childcounters.h"
 #include "familytest.h"
+#include "processmemory.h"
 #include "reliability.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-
-#include <malloc.h>
 
 using namespace brassolie;
 using namespace brassolie::test;
@@ -30,22 +28,6 @@ constexpr bool kSanitized = false;
 #else
 constexpr bool kSanitized = false;
 #endif
-
-// Resident set size in kB, from the kernel's own account.
-long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-// Bytes the C library's allocator has handed out and not got back.
-long long heapInUse() {
-    return static_cast<long long>(mallinfo2().uordblks);
-}
 
 // The widgets that exist beyond those of the open screens. Qt keeps one of its own (a desktop
 // widget, made the first time a control vanishes under the pointer); any other was left behind.

@@ -197,6 +197,10 @@ private slots:
     // The system's dialog: window-modal over the screen, printing to the PDF file named in it;
     // and a dialog left open goes with its screen.
     void systemDialog() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows' print and file dialogs are the system's own, not Qt's widgets: the Windows "
+              "end-to-end test prints through them");
+#endif
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("depuis-le-dialogue.pdf"));
         FamilyFixture f(1);

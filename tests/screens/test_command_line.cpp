@@ -123,8 +123,9 @@ private slots:
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(BRASSOLIE_PROGRAM), arguments);
         QVERIFY(program.waitForFinished(10000));
-        const QString gotOut = QString::fromUtf8(program.readAllStandardOutput());
-        const QString gotErr = QString::fromUtf8(program.readAllStandardError());
+        // Windows ends a console's lines with CR LF: the words are what is compared.
+        const QString gotOut = QString::fromUtf8(program.readAllStandardOutput()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QString gotErr = QString::fromUtf8(program.readAllStandardError()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(gotErr));
         QCOMPARE(program.exitCode(), exitCode);
         if (err.isEmpty()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QSize>
@@ -12,8 +13,10 @@ namespace brassolie::test {
 
 // Screens side by side from the left, the first one primary.
 inline void useOffscreenScreens(const QList<QSize>& sizes) {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("screen.json"));
+    // In the current folder, named relatively: the platform's arguments are separated by colons,
+    // so a Windows path's drive letter (C:) would cut the file's name short.
+    static QTemporaryDir dir(QStringLiteral("offscreen-screen-XXXXXX"));
+    const QString path = QDir::current().relativeFilePath(dir.filePath(QStringLiteral("screen.json")));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
