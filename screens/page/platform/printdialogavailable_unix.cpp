@@ -1,0 +1,7 @@
+#include "printdialogavailable.h"
+
+namespace brassolie {
+
+bool printDialogAvailable() { return true; }
+
+} // namespace brassolie
