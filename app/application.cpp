@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "windowsystem.h"
+
 #include "accessiblecontrols.h"
 #include "backdrop.h"
 #include "focusring.h"
@@ -14,15 +16,21 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
 namespace brassolie {
 
+void prepareApplication() { prepareWindowSystem(); }
+
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("brassolie"));
     QApplication::setDesktopFileName(QStringLiteral("fr.brassolie.brassolie"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion's own colours, not the system's: Windows' theme would paint the ground around the
+    // screens in its grey. (Linux's has none: there this is the palette already.)
+    QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);
 
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

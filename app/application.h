@@ -8,6 +8,9 @@ class QApplication;
 
 namespace brassolie {
 
+// Before the QApplication is made: what the window system needs told.
+void prepareApplication();
+
 // Fusion style everywhere (every pupil sees the same thing), Qt's own texts in French,
 // the program's icon, the zoom keys on every window, and quitting left to the screen registry.
 void setUpApplication(QApplication& app);

@@ -1,6 +1,6 @@
 #include "layoutkeys.h"
 
-#include "pressedkey.h"
+#include "windowsystem.h"
 
 #include <QKeyEvent>
 

@@ -19,6 +19,7 @@ int main(int argc, char* argv[]) {
         return options.exitCode();
     }
 
+    brassolie::prepareApplication();
     QApplication app(argc, argv);
     brassolie::setUpApplication(app);
     brassolie::Zoom& zoom = brassolie::Zoom::program();

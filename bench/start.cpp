@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     const std::int64_t entered = bench::nowNs();
+    brassolie::prepareApplication();
     QApplication app(argc, argv);
     brassolie::setUpApplication(app);
 

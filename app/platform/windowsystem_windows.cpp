@@ -1,8 +1,9 @@
-// The key pressed, from its Windows virtual key: the key's place, whatever the layout. On a
+// Windows. The key pressed, from its virtual key: the key's place, whatever the layout. On a
 // French AZERTY keyboard Ctrl with the « à 0 » key arrives as « à », but its virtual key is '0'.
-#include "pressedkey.h"
+#include "windowsystem.h"
 
 #include <QKeyEvent>
+#include <QtGlobal>
 
 namespace brassolie {
 
@@ -37,6 +38,14 @@ QList<int> keysOnPressedKey(const QKeyEvent& event) {
     if (!event.nativeVirtualKey())
         return {};
     return {qtKeyOfVirtualKey(event.nativeVirtualKey())};
+}
+
+void prepareWindowSystem() {
+    // FreeType draws the letters, as on Linux: Windows' own engines round each letter's advance
+    // to whole pixels and make the narrow captions wider, so that some wrap. A platform the
+    // user names (QT_QPA_PLATFORM) is left as it is.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
 }
 
 } // namespace brassolie

@@ -1,5 +1,5 @@
-// The keys on the pressed key, from the X server's keyboard mapping.
-#include "pressedkey.h"
+// X11: the keys on the pressed key from the X server's keyboard mapping; nothing to prepare.
+#include "windowsystem.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -73,5 +73,7 @@ QList<int> keysOnPressedKey(const QKeyEvent& event) {
         keys << qtKeyOfKeysym(sym);
     return keys;
 }
+
+void prepareWindowSystem() {}
 
 } // namespace brassolie

@@ -47,6 +47,10 @@ QFont uiFont(const FontStyle& record) {
     // must fit labels as narrow as 65 px. Compiled into the program.
     QFont font(uiFontFamily());
     font.setStyleHint(QFont::SansSerif);
+    // Hinted up and down only, as Linux's font configuration does by default: hinting across
+    // would round each letter's advance to whole pixels, and Windows' would then wrap some
+    // captions the layout fits on one line.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setPixelSize(pixelSizeFor(record.points));
     font.setBold(record.bold);
     font.setItalic(record.italic);
