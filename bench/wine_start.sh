@@ -9,10 +9,11 @@ set -euo pipefail
 build=$1
 runs=${2:-20}
 run=$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' "$build/CMakeCache.txt")
-programs=(floor="$build/bench/bench_floor.exe" start="$build/bench/bench_start.exe")
+exe() { find "$build" -maxdepth 2 -name "$1.exe" | head -n1; }
+programs=(floor="$(exe bench_floor)" start="$(exe bench_start)")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-"$run" "$build/bench/bench_floor.exe" >/dev/null 2>&1 || true # Wine's own first start
+"$run" "$(exe bench_floor)" >/dev/null 2>&1 || true # Wine's own first start
 for ((i = 0; i < runs; ++i)); do
     # Alternate the order, so that neither always runs first.
     if ((i % 2)); then order=(1 0); else order=(0 1); fi

@@ -43,8 +43,8 @@ std::string descriptionDeLaCelluleOeuf(const Enfant& enfant) {
         std::string& part = parts[static_cast<std::size_t>(c)];
         if (!mere && !pere)
             part = kInconnu;
-        else
-            part = std::string(symboleOuInconnu(mere)) + " " + std::string(symboleOuInconnu(pere));
+        else // appended, not summed: GCC 12's false -Wrestrict on a sum of strings
+            part.append(symboleOuInconnu(mere)).append(1, ' ').append(symboleOuInconnu(pere));
     }
     return joindre(parts);
 }

@@ -33,12 +33,14 @@ echo "Qt for Windows: $qt"
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 thread_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
 cat > "$out/wine-run" <<RUN
-#!/bin/sh
+#!/usr/bin/env bash
 # Runs a Windows program of the build under Wine with Qt's and the compiler's DLLs at hand.
 export WINEPREFIX="\${BRASSOLIE_WINEPREFIX:-$out/wine}"
 export WINEPATH="Z:$qt/bin;Z:$gcc_dir;Z:$thread_dir"
 export WINEDEBUG="\${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine keeps Linux's QT_ variables from Windows programs; it passes WINEQT_X on as QT_X.
+for name in \$(compgen -e | grep '^QT_'); do export "WINE\$name=\${!name}"; done
 exec wine "\$@"
 RUN
 chmod +x "$out/wine-run"
@@ -48,20 +50,23 @@ if [ ! -f "$out/wine/system.reg" ]; then
     WINEPREFIX="$out/wine" wineserver -w
 fi
 
+version=$(sed -n 's/^project(brassolie VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
+name=brassolie-$version-windows-x64
 build=$out/build
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRASSOLIE_WERROR=$werror \
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRASSOLIE_WERROR=$werror -DBRASSOLIE_BENCH=ON \
       -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-      -DCMAKE_CROSSCOMPILING_EMULATOR="$out/wine-run" ${BRASSOLIE_CMAKE_ARGS:-} >/dev/null
+      -DCMAKE_CROSSCOMPILING_EMULATOR="$out/wine-run" -DBRASSOLIE_WINDOWS_SETUP="$out/$name-setup.exe" \
+      ${BRASSOLIE_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 # What an installation holds, then the two ways to ship it.
-version=$(sed -n 's/^project(brassolie VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
 stage=$out/stage
 rm -rf "$stage"
 cmake --install "$build" --prefix "$stage" --strip >/dev/null
-name=brassolie-$version-windows-x64
+# Qt's release DLLs keep their symbol tables: Windows does not need them.
+find "$stage" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 (cd "$stage" && find . -type f | sed 's|^\./||' | sort) > "$out/files.txt"
 {
     while read -r f; do
@@ -90,6 +95,5 @@ if [ "$run_tests" = 1 ]; then
     . "$here/scripts/xserver.sh"
     trap xserver_stop EXIT
     xserver_start
-    (cd "$build" && BRASSOLIE_SETUP="$out/$name-setup.exe" \
-        ctest --output-on-failure --timeout 900 -j "$(nproc)" ${BRASSOLIE_CTEST_ARGS:-})
+    (cd "$build" && ctest --output-on-failure --timeout 900 -j "$(nproc)" ${BRASSOLIE_CTEST_ARGS:-})
 fi

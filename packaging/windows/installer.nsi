@@ -3,6 +3,9 @@
 ; scripts/windows.sh gives: VERSION, STAGE (the installed files), OUTFILE, ICON, and the two
 ; lists it makes from STAGE: FILES (what to install) and UNFILES (what to remove).
 Unicode true
+; A 64-bit installer for a 64-bit program: it also runs where Windows' 32-bit layer is absent
+; (Windows on some thin clients, Wine without its 32-bit part).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 !include "x64.nsh"

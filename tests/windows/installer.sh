@@ -2,7 +2,7 @@
 # The Windows installer, end to end under Wine: a silent installation (/S) into a fresh Wine
 # prefix, the files, the Start menu entries and the entry in the system's programs checked;
 # the program started from its shortcut, « Famille 1 », a whole girl made with real clicks, the
-# pixels checked, STOP; then the silent uninstaller, and nothing of it left.
+# pixels checked, the page printed to a PDF file, STOP; then the silent uninstaller, and nothing of it left.
 set -euo pipefail
 . "$(dirname "$0")/../e2e/xdriver.sh"
 require_display
@@ -32,8 +32,15 @@ wine reg query "$key" /v UninstallString 2>/dev/null | grep -q 'desinstaller.exe
 wine reg query "$key" /v DisplayName 2>/dev/null | grep -q "La brassolie" ||
     fail "the entry in the system's programs has no name"
 
-# Started from its shortcut, as a pupil would; `start /wait` lasts as long as the program.
-start_program wine start /wait "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$product\\$product.lnk"
+# Started from its shortcut, as a pupil would. Windows' « start » opens the shortcut and
+# returns: the program is then found among the processes.
+wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$product\\$product.lnk" \
+    >>"$run_dir/program.log" 2>&1 || fail "the shortcut could not be opened"
+end=$((SECONDS + e2e_timeout))
+until program_pid=$(pgrep -f 'brassolie\.exe' | head -n1) && [ -n "$program_pid" ]; do
+    [ "$SECONDS" -lt "$end" ] || fail "the shortcut started no program"
+    sleep 0.1
+done
 start=$(wait_window "$product:")
 click_in "$start" 212 292                            # Famille 1
 fam=$(wait_window "Famille1:")
@@ -60,8 +67,29 @@ expect_pixel "$fam" 276 328 "#FF8000" "girl's blood-group label"
 expect_pixel "$fam" 276 368 "#FF8000" "girl's Rhesus label"
 expect_not_pixel "$fam" 140 420 "$(pixel_in "$fam" 780 600)" "girl's face"
 
+# Ctrl+P: Windows' own print dialog where there is a printer; Wine here has none, so the
+# program asks where to write the page as a PDF file, in the system's file dialog. The file's
+# text, read back by pdftotext, is the Linux sheet's.
+xdotool key --clearmodifiers ctrl+p
+dialog=$(poll window_titled "Enregistrer la page en PDF") || fail "Ctrl+P opened no dialog: $(visible_titles)"
+activate "$dialog"
+xdotool key --clearmodifiers End shift+Home BackSpace # the name proposed, replaced
+xdotool type --delay 20 "Z:${run_dir//\//\\}\\fiche.pdf"
+xdotool key --clearmodifiers Return
+wait_gone "Enregistrer la page en PDF"
+poll pdftotext -q "$run_dir/fiche.pdf" "$run_dir/fiche.txt" || fail "no PDF written: $(ls "$run_dir")"
+text=$(tr -s ' \n' '  ' <"$run_dir/fiche.txt")
+for line in "La brassolie de l'hérédité" "Famille 1 — " "X de la mère et X du père : fille" \
+            "Br de la mère domine bl du père : cheveux bruns" "Nom :" "Classe :"; do
+    [[ "$text" == *"$line"* ]] || fail "the page lacks « $line »: $text"
+done
+
 click_in "$fam" 768 216                              # CmdFin
-wait_exit || fail "the program ended with an error"
+end=$((SECONDS + e2e_timeout))
+while program_running; do
+    [ "$SECONDS" -lt "$end" ] || fail "the program did not end after STOP"
+    sleep 0.1
+done
 [ -z "$(visible_titles)" ] || fail "windows remain: $(visible_titles)"
 
 # The uninstaller copies itself aside and returns at once: its work is waited for.
