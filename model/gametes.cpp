@@ -41,10 +41,9 @@ std::string descriptionDeLaCelluleOeuf(const Enfant& enfant) {
         const Allele* mere = enfant.allele(c, Parent::Mere);
         const Allele* pere = enfant.allele(c, Parent::Pere);
         std::string& part = parts[static_cast<std::size_t>(c)];
-        if (!mere && !pere)
-            part = kInconnu;
-        else // appended, not summed: GCC 12's false -Wrestrict on a sum of strings
-            part.append(symboleOuInconnu(mere)).append(1, ' ').append(symboleOuInconnu(pere));
+        part = std::string(symboleOuInconnu(mere));
+        if (mere || pere) // built in steps: GCC 12 warns falsely (-Wrestrict) on a sum of strings
+            part.append(1, ' ').append(symboleOuInconnu(pere));
     }
     return joindre(parts);
 }
