@@ -23,6 +23,11 @@ using FontCache = ApplicationCache<int, QFont>;
 
 const QString& uiFontFamily() {
     static const QString family = [] {
+        const QString name = QStringLiteral("Liberation Sans Narrow");
+        // Where the system has the same font (Linux, where the package depends on it), it is
+        // used as it is: registering these faces too would hold the font twice.
+        if (QFontDatabase::hasFamily(name))
+            return name;
         for (const char* face : {"Regular", "Bold", "Italic", "BoldItalic"}) {
             // Read in place from the program's data, not copied.
             const QResource file(QStringLiteral(":/fonts/LiberationSansNarrow-%1.ttf").arg(QLatin1String(face)));
@@ -30,7 +35,7 @@ const QString& uiFontFamily() {
             if (QFontDatabase::addApplicationFontFromData(bytes) < 0)
                 qWarning("brassolie: the font face %s could not be loaded", face);
         }
-        return QStringLiteral("Liberation Sans Narrow");
+        return name;
     }();
     return family;
 }

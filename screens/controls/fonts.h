@@ -16,7 +16,8 @@ QFont uiFont(const FontStyle& record);
 
 // "Liberation Sans Narrow", whose four faces are compiled into the program: the captions are laid
 // out for its widths, and a computer without it (Windows) would draw every caption wider. The
-// first call makes them known to Qt; it needs the QGuiApplication.
+// first call makes them known to Qt where the system lacks the font; it needs the
+// QGuiApplication.
 const QString& uiFontFamily();
 
 // Loads the fonts these controls use at the program's zoom, on the screen of `onScreenOf`, and
