@@ -20,7 +20,7 @@ done
 
 "$here/scripts/packages.sh" cmake ninja-build pkg-config g++-mingw-w64-x86-64-posix mingw-w64-tools \
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation perl python3 \
-    xz-utils curl ca-certificates nsis zip wine wine64 \
+    dpkg-dev xz-utils curl ca-certificates nsis zip wine wine64 \
     xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick poppler-utils
 mkdir -p "$out"
 started=$SECONDS
