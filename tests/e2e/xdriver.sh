@@ -215,3 +215,18 @@ expect_not_pixel() {
     local id=$1 x=$2 y=$3 unwanted=$4 what=$5
     poll pixel_is_not "$id" "$x" "$y" "$unwanted" || fail "$what: pixel ($x,$y) is still $unwanted"
 }
+
+# The zoom, for the scripts that change it: a layout coordinate at the zoom in percent ($zoom).
+zoom=100
+z() { echo $(( ($1 * zoom + 50) / 100 )); }
+
+# Presses the zoom keys on the start screen ($start), then waits until « Famille 1 » is framed
+# at the step's place: its frame's top-left and bottom-right pixels, at (136, 280, 153, 25) in
+# the layout. $layout names the keyboard in the messages.
+press_zoom() {
+    local keys=$1 want=$2
+    xdotool key --clearmodifiers "$keys"
+    zoom=$want
+    expect_pixel "$start" "$(z 136)" "$(z 280)" "#000000" "$keys ($layout): Famille 1's top-left at $zoom %"
+    expect_pixel "$start" $(($(z 289) - 1)) $(($(z 305) - 1)) "#000000" "$keys ($layout): its bottom-right at $zoom %"
+}

@@ -17,7 +17,6 @@ start_program "$program" --zoom=fit
 tmp=$run_dir
 
 zoom=175
-z() { echo $(( ($1 * zoom + 50) / 100 )); } # a layout coordinate at the zoom
 
 # A click at layout coordinates, at the zoom.
 tap() { click_in "$1" "$(z "$2")" "$(z "$3")"; }

@@ -32,56 +32,46 @@ setxkbmap us
 program_pid=$!
 
 zoom=100
-z() { echo $(( ($1 * zoom + 50) / 100 )); } # a layout coordinate at the zoom
 
 start=$(wait_window "La brassolie de l'hérédité:")
 move_in "$start" 1800 1000 # on the bare ground: no button is highlighted
 xdotool windowactivate --sync "$start"
 
-# Presses the keys, then waits until « Famille 1 » is framed at the step's place: its frame's
-# top-left and bottom-right pixels, at (136, 280, 153, 25) in the layout.
-press() {
-    local keys=$1 want=$2
-    xdotool key --clearmodifiers "$keys"
-    zoom=$want
-    expect_pixel "$start" "$(z 136)" "$(z 280)" "#000000" "$keys ($layout): Famille 1's top-left at $zoom %"
-    expect_pixel "$start" $(($(z 289) - 1)) $(($(z 305) - 1)) "#000000" "$keys ($layout): its bottom-right at $zoom %"
-}
 
 # The window opens on the laptop, the primary monitor.
 layout=us
-press ctrl+equal 125
-press ctrl+plus 125          # the largest step that fits the laptop
-press ctrl+0 100
+press_zoom ctrl+equal 125
+press_zoom ctrl+plus 125          # the largest step that fits the laptop
+press_zoom ctrl+0 100
 # Moved to the projector (the window manager maximises it there again).
 on_projector() { local x; read -r x _ < <(geometry_of "$start") && [ "$x" -ge 1366 ]; }
 xdotool windowmove "$start" 1500 50
 poll on_projector || fail "the start screen did not move to the projector: $(geometry_of "$start")"
-press ctrl+equal 125
-press ctrl+plus 150
-press ctrl+KP_Add 175
-press ctrl+plus 175          # the largest step that fits the projector
-press ctrl+minus 150
-press ctrl+KP_Subtract 125
-press ctrl+0 100
-press ctrl+minus 100
+press_zoom ctrl+equal 125
+press_zoom ctrl+plus 150
+press_zoom ctrl+KP_Add 175
+press_zoom ctrl+plus 175          # the largest step that fits the projector
+press_zoom ctrl+minus 150
+press_zoom ctrl+KP_Subtract 125
+press_zoom ctrl+0 100
+press_zoom ctrl+minus 100
 
 setxkbmap fr
 layout=fr
-press ctrl+equal 125         # the unshifted = key
-press ctrl+plus 150          # Shift with it
-press ctrl+KP_Add 175
-press ctrl+minus 150         # the 6 key's unshifted -
-press ctrl+KP_Subtract 125
-press ctrl+agrave 100        # the unshifted 0 key
-press ctrl+plus 125
-press ctrl+shift+agrave 100  # the 0 key with Shift
-press ctrl+plus 125
-press ctrl+KP_0 100
+press_zoom ctrl+equal 125         # the unshifted = key
+press_zoom ctrl+plus 150          # Shift with it
+press_zoom ctrl+KP_Add 175
+press_zoom ctrl+minus 150         # the 6 key's unshifted -
+press_zoom ctrl+KP_Subtract 125
+press_zoom ctrl+agrave 100        # the unshifted 0 key
+press_zoom ctrl+plus 125
+press_zoom ctrl+shift+agrave 100  # the 0 key with Shift
+press_zoom ctrl+plus 125
+press_zoom ctrl+KP_0 100
 # Keys that are no zoom keys change nothing: the next Ctrl+= goes one step from where it was.
-press ctrl+equal 125
+press_zoom ctrl+equal 125
 xdotool key --clearmodifiers ctrl+p ctrl+Tab ctrl+eacute ctrl+parenright ctrl+egrave
-press ctrl+equal 150
+press_zoom ctrl+equal 150
 
 # « Aide » opens with F1 at the zoom and follows the keys typed in it.
 xdotool key --clearmodifiers F1

@@ -14,17 +14,7 @@ at_exit xserver_stop
 BRASSOLIE_XSERVER_SCREEN=1920x1080x24 xserver_start || fail "no X display"
 
 zoom=100
-z() { echo $(( ($1 * zoom + 50) / 100 )); } # a layout coordinate at the zoom
 
-# Presses the keys, then waits until « Famille 1 » is framed at the step's place: its frame's
-# top-left and bottom-right pixels, at (136, 280, 153, 25) in the layout.
-press() {
-    local keys=$1 want=$2
-    xdotool key --clearmodifiers "$keys"
-    zoom=$want
-    expect_pixel "$start" "$(z 136)" "$(z 280)" "#000000" "$keys ($layout): Famille 1's top-left at $zoom %"
-    expect_pixel "$start" $(($(z 289) - 1)) $(($(z 305) - 1)) "#000000" "$keys ($layout): its bottom-right at $zoom %"
-}
 
 for layout in us fr; do
     setxkbmap "$layout"
@@ -34,23 +24,23 @@ for layout in us fr; do
     xdotool windowactivate --sync "$start"
     zoom=100
     if [ "$layout" = us ]; then
-        press ctrl+equal 125
-        press ctrl+plus 150
-        press ctrl+KP_Add 175
-        press ctrl+minus 150
-        press ctrl+KP_Subtract 125
-        press ctrl+0 100
+        press_zoom ctrl+equal 125
+        press_zoom ctrl+plus 150
+        press_zoom ctrl+KP_Add 175
+        press_zoom ctrl+minus 150
+        press_zoom ctrl+KP_Subtract 125
+        press_zoom ctrl+0 100
     else
-        press ctrl+equal 125         # the unshifted = key
-        press ctrl+plus 150          # Shift with it
-        press ctrl+KP_Add 175
-        press ctrl+minus 150         # the 6 key's unshifted -
-        press ctrl+KP_Subtract 125
-        press ctrl+agrave 100        # the unshifted 0 key
-        press ctrl+plus 125
-        press ctrl+shift+agrave 100  # the 0 key with Shift
-        press ctrl+plus 125
-        press ctrl+KP_0 100
+        press_zoom ctrl+equal 125         # the unshifted = key
+        press_zoom ctrl+plus 150          # Shift with it
+        press_zoom ctrl+KP_Add 175
+        press_zoom ctrl+minus 150         # the 6 key's unshifted -
+        press_zoom ctrl+KP_Subtract 125
+        press_zoom ctrl+agrave 100        # the unshifted 0 key
+        press_zoom ctrl+plus 125
+        press_zoom ctrl+shift+agrave 100  # the 0 key with Shift
+        press_zoom ctrl+plus 125
+        press_zoom ctrl+KP_0 100
     fi
     click_in "$start" 120 400                            # CmdFin
     wait_exit || fail "the program ended with an error"
