@@ -1,0 +1,45 @@
+#include "treestore.h"
+
+namespace brassolie {
+
+// Drawn apart from the couples' own children, so that a tree made by chance does not change the
+// siblings a class gets from the same seed.
+TreeStore::TreeStore(std::uint32_t graine) : hasard_(graine ^ 0x7EEu) {}
+
+std::optional<int> TreeStore::ajouterEnfantDeLaFamille(const Famille& famille, const Enfant& enfant) {
+    const auto id = arbre_.ajouterEnfantDeLaFamille(famille, enfant);
+    if (id)
+        emit changed();
+    return id;
+}
+
+std::optional<std::size_t> TreeStore::formerCouple(int a, int b) {
+    const auto rang = arbre_.formerCouple(a, b);
+    if (rang)
+        emit changed();
+    return rang;
+}
+
+std::vector<int> TreeStore::enfantsAuHasard(std::size_t couple, int combien) {
+    std::vector<int> ids;
+    for (int i = 0; i < combien; ++i)
+        if (const auto id = arbre_.ajouterEnfantAuHasard(couple, hasard_))
+            ids.push_back(*id);
+    if (!ids.empty())
+        emit changed();
+    return ids;
+}
+
+std::optional<int> TreeStore::enfantALaMain(std::size_t couple, std::uint16_t choix) {
+    const auto id = arbre_.ajouterEnfantALaMain(couple, choix);
+    if (id)
+        emit changed();
+    return id;
+}
+
+void TreeStore::nouvelArbre() {
+    arbre_.nouvelArbre();
+    emit changed();
+}
+
+} // namespace brassolie

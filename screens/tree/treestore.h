@@ -1,0 +1,44 @@
+// The family tree the pupil builds across both families, kept by the program rather than by a
+// window: it outlives « changer de parents » and « fabriquer un autre enfant », and goes at STOP.
+// Every change goes through here, so that every view of the tree hears of it.
+#pragma once
+
+#include "arbre.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace brassolie {
+
+class TreeStore : public QObject {
+    Q_OBJECT
+public:
+    // The children made by chance follow from the class's seed.
+    explicit TreeStore(std::uint32_t graine);
+
+    const Arbre& arbre() const { return arbre_; }
+
+    // A child finished on a family screen, or put in the tree from the siblings window.
+    std::optional<int> ajouterEnfantDeLaFamille(const Famille& famille, const Enfant& enfant);
+    std::optional<std::size_t> formerCouple(int a, int b);
+    // Children of a couple of the tree, by chance or by hand (see Arbre::ajouterEnfantALaMain).
+    std::vector<int> enfantsAuHasard(std::size_t couple, int combien);
+    std::optional<int> enfantALaMain(std::size_t couple, std::uint16_t choix);
+    // « Nouvel arbre »: only generation I stays.
+    void nouvelArbre();
+    // Fixes the chance draws, for tests and benchmarks.
+    void seed(std::uint32_t value) { hasard_.seed(value); }
+
+signals:
+    void changed();
+
+private:
+    Arbre arbre_;
+    std::mt19937 hasard_;
+};
+
+} // namespace brassolie
