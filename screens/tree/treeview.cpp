@@ -24,4 +24,6 @@ void TreeView::clearSelection() {
     emit selectionChanged();
 }
 
+void TreeView::print() {}
+
 } // namespace brassolie

@@ -35,6 +35,9 @@ public:
     void select(int id, bool withCtrl = false);
     void clearSelection();
 
+    // The tree on one A4 page, as vectors, through the system's print dialog (Ctrl+P).
+    void print();
+
 signals:
     void selectionChanged();
 
