@@ -7,9 +7,14 @@
 
 namespace brassolie {
 
-ScreenRegistry::ScreenRegistry(std::uint32_t graine) : graine_(graine) {
-    for (int numero : kFamilles)
-        couples_[rangDeLaFamille(numero)] = std::make_unique<CoupleState>(familleNumero(numero), graine_);
+ScreenRegistry::ScreenRegistry(std::uint32_t graine) : graine_(graine), tree_(std::make_unique<TreeStore>(graine)) {
+    for (int numero : kFamilles) {
+        auto& couple = couples_[rangDeLaFamille(numero)];
+        couple = std::make_unique<CoupleState>(familleNumero(numero), graine_);
+        couple->setTree([tree = tree_.get()](const Famille& famille, const Enfant& enfant) {
+            tree->ajouterEnfantDeLaFamille(famille, enfant);
+        });
+    }
 }
 
 std::uint32_t ScreenRegistry::graineAuHasard() {
@@ -18,6 +23,7 @@ std::uint32_t ScreenRegistry::graineAuHasard() {
 }
 
 ScreenRegistry::~ScreenRegistry() {
+    delete treeWindow_.data();
     for (auto& screen : screens_)
         delete screen.data();
 }
@@ -84,6 +90,10 @@ void ScreenRegistry::endProgram() {
     }
     for (auto& couple : couples_)
         couple->forget();
+    if (treeWindow_) {
+        treeWindow_->hide();
+        treeWindow_->deleteLater();
+    }
     emit finished();
 }
 
@@ -93,6 +103,9 @@ void ScreenRegistry::forgetCouple(ScreenId id) {
     for (int numero : kFamilles)
         if (familyScreen(familleNumero(numero)) == id)
             couple(numero).forget();
+}
+
+void ScreenRegistry::showTree() {
 }
 
 int ScreenRegistry::openCount() const {

@@ -4,6 +4,7 @@
 #include "screenwindow.h"
 #include "navigator.h"
 #include "couplestate.h"
+#include "treestore.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,6 +28,7 @@ public:
     void close(ScreenId id) override;
     void reopen(ScreenId id) override;
     void endProgram() override;
+    void showTree() override;
 
     // The open window of a screen, or nullptr when the screen is closed.
     ScreenWindow* window(ScreenId id) const { return screens_[index(id)]; }
@@ -34,6 +36,10 @@ public:
     // What the program keeps for the couple of family 1 or 2, whatever screen is open.
     CoupleState& couple(int numero) const { return *couples_[rangDeLaFamille(numero)]; }
     SiblingsStore& siblings(int numero) const { return couple(numero).siblings(); }
+    // The family tree, kept across both couples until the program ends.
+    TreeStore& tree() const { return *tree_; }
+    // The tree window while it is open, else nullptr.
+    QWidget* treeWindow() const { return treeWindow_; }
     std::uint32_t graine() const { return graine_; }
 
     // A fresh seed for a run given none.
@@ -50,8 +56,10 @@ private:
 
     // Declared first: the screens that use them go before them.
     std::uint32_t graine_;
+    std::unique_ptr<TreeStore> tree_;
     std::array<std::unique_ptr<CoupleState>, kFamilles.size()> couples_;
     std::array<QPointer<ScreenWindow>, 3> screens_{};
+    QPointer<QWidget> treeWindow_;
 };
 
 } // namespace brassolie

@@ -15,8 +15,10 @@ void CoupleState::commencerUnEnfant() {
 std::optional<PhenotypeId> CoupleState::donner(Parent parent, Caractere caractere, const AlleleSurBarre& choix) {
     const std::optional<PhenotypeId> look = brassolie::donner(*famille_, enfant_, parent, caractere, choix);
     defis_.suivre();
-    if (enfant_.complet())
+    if (enfant_.complet()) {
         siblings_.addByHand(enfant_);
+        siblings_.putInTree(siblings_.fratrie().enfants().size() - 1);
+    }
     return look;
 }
 

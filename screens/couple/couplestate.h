@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <optional>
 
 namespace brassolie {
@@ -46,6 +47,10 @@ public:
 
     // The couple is left: its child, its children, its défis and its windows go.
     void forget();
+
+    // Where the children the pupil finishes here go, and those put in the tree from the siblings
+    // window: the family tree.
+    void setTree(SiblingsStore::PutInTree putInTree) { siblings_.setTree(std::move(putInTree)); }
 
 private:
     const Famille* famille_;

@@ -24,7 +24,17 @@ void SiblingsStore::addByChance(int count) {
 
 void SiblingsStore::forget() {
     fratrie_.oublier();
+    inTree_.clear();
     emit forgotten();
+}
+
+void SiblingsStore::putInTree(std::size_t index) {
+    if (!putInTree_ || index >= fratrie_.enfants().size() || inTree(index))
+        return;
+    inTree_.resize(fratrie_.enfants().size());
+    inTree_[index] = true;
+    putInTree_(fratrie_.famille(), fratrie_.enfants()[index].enfant);
+    emit putInTreeChanged();
 }
 
 } // namespace brassolie

@@ -6,7 +6,9 @@
 
 #include <QObject>
 
+#include <functional>
 #include <random>
+#include <vector>
 
 namespace brassolie {
 
@@ -20,18 +22,30 @@ public:
     // The child finished on the family screen; ignored while an allele is missing.
     void addByHand(const Enfant& enfant);
     void addByChance(int count);
-    // The couple is left: the children go.
+    // The couple is left: the children go (from here; those put in the family tree stay there).
     void forget();
+
+    // Where « mettre dans l'arbre » puts a child: the program's family tree.
+    using PutInTree = std::function<void(const Famille&, const Enfant&)>;
+    void setTree(PutInTree putInTree) { putInTree_ = std::move(putInTree); }
+    bool hasTree() const { return bool(putInTree_); }
+    // The child at this place in the gallery joins the tree, once.
+    void putInTree(std::size_t index);
+    bool inTree(std::size_t index) const { return index < inTree_.size() && inTree_[index]; }
     // Fixes the chance draws, for tests and benchmarks.
     void seed(std::uint32_t value) { random_.seed(value); }
 
 signals:
     void childrenAdded(int first, int last);
     void forgotten();
+    void putInTreeChanged();
 
 private:
     Fratrie fratrie_;
     std::mt19937 random_;
+    PutInTree putInTree_;
+    std::vector<bool> inTree_; // by the children's places in fratrie_
+
 };
 
 } // namespace brassolie

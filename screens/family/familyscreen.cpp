@@ -196,6 +196,7 @@ void FamilyScreen::run(Command command) {
     case Command::ShowSiblings: showSiblings(); break;
     case Command::ShowGametes: showGametes(); break;
     case Command::ShowDefis: showDefis(); break;
+    case Command::ShowTree: navigator_.showTree(); break;
     case Command::PrintSheet: printSheet(); break;
     }
 }

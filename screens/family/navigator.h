@@ -23,6 +23,8 @@ public:
     virtual void reopen(ScreenId id) = 0;
     // Every window disappears at once and the program stops.
     virtual void endProgram() = 0;
+    // « Arbre de famille »: the program's one tree window, made if needed, brought to the front.
+    virtual void showTree() = 0;
 };
 
 } // namespace brassolie

@@ -15,8 +15,9 @@ namespace {
 constexpr FontStyle kCaptionFont{.points = 8.25, .bold = false};
 
 // Read as two columns, the first couple's (its button, the stop sign under it) then the
-// second's: "Famille 1" comes first and has the focus when the screen opens.
-constexpr std::array<ControlRecord, 3> kButtons{{
+// second's: "Famille 1" comes first and has the focus when the screen opens. The family tree,
+// which belongs to both couples, comes last, right of "Famille 2".
+constexpr std::array<ControlRecord, 4> kButtons{{
     {.name = "CmdFam1", .kind = ControlKind::Button, .x = 136, .y = 280, .w = 153, .h = 25,
      .caption = "Famille 1", .description = "choisir le premier couple de parents",
      .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
@@ -26,6 +27,9 @@ constexpr std::array<ControlRecord, 3> kButtons{{
     {.name = "CmdFam2", .kind = ControlKind::Button, .x = 528, .y = 296, .w = 153, .h = 25,
      .caption = "Famille 2", .description = "choisir le deuxième couple de parents",
      .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
+    {.name = "CmdArbre", .kind = ControlKind::Button, .x = 712, .y = 288, .w = 41, .h = 41,
+     .tooltip = "arbre de famille", .description = "ouvrir l'arbre de famille : les deux familles sur trois générations",
+     .picture = "icone-arbre", .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
 }};
 
 } // namespace
@@ -55,6 +59,10 @@ StartScreen::StartScreen(Navigator& navigator)
     connect(fam1, &QAbstractButton::clicked, this, [openFamily] { openFamily(ScreenId::Famille1); });
     connect(fam2, &QAbstractButton::clicked, this, [openFamily] { openFamily(ScreenId::Famille2); });
     connect(fin, &QAbstractButton::clicked, this, [nav] { nav->endProgram(); });
+    connect(static_cast<ColourButton*>(control("CmdArbre")), &QAbstractButton::clicked, this, [this, nav] {
+        if (!isRetired())
+            nav->showTree();
+    });
     connect(this, &ScreenWindow::closeRequested, this, [nav] { nav->close(ScreenId::Accueil); });
 }
 

@@ -1,4 +1,4 @@
-// The start screen: both couples, "Famille 1", "Famille 2" and the stop button.
+// The start screen: both couples, "Famille 1", "Famille 2", the stop button and the family tree.
 #pragma once
 
 #include "controls.h"

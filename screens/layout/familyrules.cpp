@@ -59,7 +59,7 @@ constexpr std::array<PortraitRule, 16> kPortrait{{
     {PhenotypeId::RhesusPositif, {{}, {}, "LblRhesusFille"}, {{}, {}, "LblRhesusGarcon"}},
 }};
 
-constexpr std::array<CommandButton, 11> kCommands{{
+constexpr std::array<CommandButton, 12> kCommands{{
     {"CmdRecap", Command::OpenRecap},
     {"CmdVoir", Command::ShortenRecap},
     {"CmdCacher", Command::LengthenRecap},
@@ -70,6 +70,7 @@ constexpr std::array<CommandButton, 11> kCommands{{
     {"CmdFratrie", Command::ShowSiblings},
     {"CmdEchiquier", Command::ShowGametes},
     {"CmdDefis", Command::ShowDefis},
+    {"CmdArbre", Command::ShowTree},
     {"CmdImprimer", Command::PrintSheet},
 }};
 

@@ -41,7 +41,7 @@ const PortraitRule* portraitRule(PhenotypeId phenotype);
 
 // The screen's command buttons and what each one does.
 enum class Command : std::uint8_t {
-    OpenRecap, ShortenRecap, LengthenRecap, CloseRecap, AnotherChild, ChangeParents, EndProgram, ShowSiblings, ShowGametes, ShowDefis,
+    OpenRecap, ShortenRecap, LengthenRecap, CloseRecap, AnotherChild, ChangeParents, EndProgram, ShowSiblings, ShowGametes, ShowDefis, ShowTree,
     PrintSheet
 };
 struct CommandButton {

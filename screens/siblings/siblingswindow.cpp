@@ -55,6 +55,10 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store)
         buttons->addWidget(button);
         connect(button, &QAbstractButton::clicked, this, [this, count = b.count] { addChance(count); });
     }
+    putInTree_ = new CaptionButton("CmdMettreDansLArbre", "mettre dans l'arbre",
+                                   "mettre l'enfant choisi dans l'arbre de famille", this);
+    hover_.add(putInTree_);
+    buttons->addWidget(putInTree_);
     buttons->addStretch();
 
     model_ = new SiblingsModel(store, this);
@@ -96,6 +100,12 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store)
 
     connect(&store, &SiblingsStore::childrenAdded, this, &SiblingsWindow::refreshCounts);
     connect(&store, &SiblingsStore::forgotten, this, &SiblingsWindow::refreshCounts);
+    connect(&store, &SiblingsStore::putInTreeChanged, this, &SiblingsWindow::refreshPutInTree);
+    connect(gallery_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &SiblingsWindow::refreshPutInTree);
+    connect(putInTree_, &QAbstractButton::clicked, this, [this] {
+        if (const QModelIndex current = gallery_->currentIndex(); current.isValid())
+            store_.putInTree(std::size_t(current.row()));
+    });
     refreshCounts();
     // The program's zoom, as on every window: texts, and with them the portraits, bars and
     // buttons, and the window's size, from the start and at each change.
@@ -116,7 +126,19 @@ void SiblingsWindow::addChance(int count) {
     gallery_->scrollToBottom();
 }
 
+// Only a child chosen in the gallery, and not yet in the tree, can go into it.
+void SiblingsWindow::refreshPutInTree() {
+    const QModelIndex current = gallery_->currentIndex();
+    const bool chosen = current.isValid() && gallery_->selectionModel()->isSelected(current);
+    const bool already = chosen && store_.inTree(std::size_t(current.row()));
+    putInTree_->setEnabled(store_.hasTree() && chosen && !already);
+    putInTree_->setAccessibleDescription(!chosen  ? QStringLiteral("choisis d'abord un enfant dans la galerie")
+                                         : already ? QStringLiteral("cet enfant est déjà dans l'arbre")
+                                                   : QStringLiteral("cet enfant ira dans l'arbre de famille"));
+}
+
 void SiblingsWindow::refreshCounts() {
+    refreshPutInTree();
     const int madeByChance = store_.fratrie().nombreAuHasard();
     madeByChanceLabel_->setText(madeByChance == 0 ? QStringLiteral("Aucun enfant fait au hasard pour l'instant.")
                                                   : QStringLiteral("Sur %1 enfant%2 fait%2 au hasard :")

@@ -14,6 +14,7 @@ class QListView;
 
 namespace brassolie {
 
+class CaptionButton;
 class OddsChart;
 class PortraitDelegate;
 class SiblingsModel;
@@ -36,6 +37,7 @@ protected:
 private:
     void addChance(int count);
     void refreshCounts();
+    void refreshPutInTree();
     void fitGalleryToFont();
 
     SiblingsStore& store_;
@@ -45,6 +47,7 @@ private:
     OddsChart* chart_;
     QLabel* different_;
     QLabel* madeByChanceLabel_;
+    CaptionButton* putInTree_;
     HoverGroup hover_;
 };
 

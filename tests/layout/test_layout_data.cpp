@@ -63,7 +63,7 @@ const QSet<QString>& knownAssets() {
         "PctTintMentFend",
         "icone-couple", "icone-homme", "icone-feu-vert", "icone-feu-rouge", "icone-stop",
         "icone-livre-ouvert", "icone-livre-ferme", "icone-fratrie", "icone-imprimante", "icone-echiquier",
-        "icone-cible",
+        "icone-cible", "icone-arbre",
     };
     return names;
 }
@@ -428,7 +428,7 @@ void TestLayoutData::initialState() {
             QVERIFY2(c.visible, qPrintable(qs(c.name) + " must show with the panel"));
     }
     QCOMPARE(visible, (QSet<QString>{"LblSexeMere", "LblSexePere", "LblConsignes", "CmdRetour", "Command2",
-                                     "CmdFin", "CmdRecap", "CmdFratrie", "CmdEchiquier", "CmdDefis"}));
+                                     "CmdFin", "CmdRecap", "CmdFratrie", "CmdEchiquier", "CmdDefis", "CmdArbre"}));
     QCOMPARE(qs(control(layout, "LblConsignes").caption),
              QStringLiteral("Cliquez lorsque la flèche de la souris se transforme en cercle."));
 }

@@ -81,7 +81,7 @@ private slots:
         FamilyFixture f(famille);
         const QSet<QString> shown{"LblSexeMere", "LblSexePere", "LblConsignes", "CmdRetour",
                                   "Command2",    "CmdFin",      "CmdRecap",     "CmdFratrie",
-                                  "CmdEchiquier", "CmdDefis"};
+                                  "CmdEchiquier", "CmdDefis",     "CmdArbre"};
         for (const ControlRecord& record : familyLayout(familleNumero(famille)).controls) {
             QWidget* w = f.get(record.name);
             QVERIFY2(w, record.name.data());

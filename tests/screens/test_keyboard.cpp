@@ -98,7 +98,7 @@ private slots:
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
         QCOMPARE(focusName(), QStringLiteral("LblSexeMere"));
-        const QStringList buttons = names({"CmdRetour", "Command2", "CmdFin", "CmdRecap", "CmdFratrie", "CmdEchiquier", "CmdDefis"});
+        const QStringList buttons = names({"CmdRetour", "Command2", "CmdFin", "CmdRecap", "CmdFratrie", "CmdEchiquier", "CmdDefis", "CmdArbre"});
         const QStringList sexLabels{"LblSexeMere", "LblSexePere"};
         QCOMPARE(from(tabCycle(f.window()), "LblSexeMere"), sexLabels + buttons);
 
