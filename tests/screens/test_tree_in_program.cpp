@@ -1,0 +1,96 @@
+// The family tree is the program's, not a screen's: the children finished on either family
+// screen and those put in it from the siblings window all land in it, and it outlives leaving a
+// couple and making another child.
+#include "familytest.h"
+#include "screenregistry.h"
+#include "siblingswindow.h"
+#include "treestore.h"
+
+#include <QAbstractButton>
+#include <QListView>
+#include <QtTest>
+
+using namespace brassolie;
+using namespace brassolie::test;
+
+class TestTreeInProgram : public QObject {
+    Q_OBJECT
+private slots:
+    void childrenOfBothFamiliesStayInTheTree();
+    void siblingsPutInTheTreeOnce();
+};
+
+namespace {
+
+std::size_t generationII(const ScreenRegistry& screens) { return screens.tree().arbre().generation(2).size(); }
+
+QAbstractButton* putInTree(const SiblingsWindow* w) {
+    return w->findChild<QAbstractButton*>(QStringLiteral("CmdMettreDansLArbre"));
+}
+
+void choose(QListView* gallery, int row) {
+    gallery->setCurrentIndex(gallery->model()->index(row, 0));
+}
+
+} // namespace
+
+void TestTreeInProgram::childrenOfBothFamiliesStayInTheTree() {
+    FamilyFixture f(1);
+    QCOMPARE(generationII(f.screens()), std::size_t(0));
+    f.playWholeChild(0);
+    QCOMPARE(generationII(f.screens()), std::size_t(1));
+
+    // « fabriquer un autre enfant »: a new screen, the same tree.
+    f.clickOn("Command2");
+    QTRY_VERIFY(f.window() && f.window()->enfant().alleles[0][0] == nullptr);
+    f.playWholeChild(0xFFFF);
+    QCOMPARE(generationII(f.screens()), std::size_t(2));
+
+    // « changer de parents », then the other family: its child joins the first two.
+    f.clickOn("CmdRetour");
+    QTRY_VERIFY(f.screens().window(ScreenId::Accueil));
+    QCOMPARE(generationII(f.screens()), std::size_t(2));
+    f.screens().show(ScreenId::Famille2);
+    FamilyScreen* second = static_cast<FamilyScreen*>(f.screens().window(ScreenId::Famille2));
+    QVERIFY(second && QTest::qWaitForWindowExposed(second));
+    const Famille& famille2 = familleNumero(2);
+    for (Caractere c : kCaracteres)
+        for (Parent p : kParents) {
+            const GenotypeParent& g = famille2.genotype(p, c);
+            for (std::string_view name : {g.acces, g.gauche.etiquette}) {
+                QWidget* w = second->control(name);
+                click(second, w->mapTo(second, w->rect().center()));
+            }
+        }
+    QCOMPARE(generationII(f.screens()), std::size_t(3));
+    const Arbre& arbre = f.screens().tree().arbre();
+    int ofFamily1 = 0;
+    for (int id : arbre.generation(2))
+        ofFamily1 += arbre.personne(id)->famille == 1 ? 1 : 0;
+    QCOMPARE(ofFamily1, 2);
+}
+
+// A child made by chance goes into the tree only when the pupil puts it there, and once; the
+// children finished by hand are there already.
+void TestTreeInProgram::siblingsPutInTheTreeOnce() {
+    FamilyFixture f(2);
+    f.playWholeChild(0);
+    SiblingsWindow* w = f.openSiblings();
+    QVERIFY(w);
+    f.screens().siblings(2).addByChance(1);
+    QAbstractButton* button = putInTree(w);
+    QVERIFY(button);
+    QVERIFY(!button->isEnabled()); // nothing chosen
+    choose(w->gallery(), 0);
+    QVERIFY(!button->isEnabled()); // made by hand: in the tree already
+    choose(w->gallery(), 1);
+    QVERIFY(button->isEnabled());
+    QCOMPARE(generationII(f.screens()), std::size_t(1));
+    button->click();
+    QCOMPARE(generationII(f.screens()), std::size_t(2));
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(button->accessibleDescription(), QStringLiteral("cet enfant est déjà dans l'arbre"));
+}
+
+QTEST_MAIN(TestTreeInProgram)
+#include "test_tree_in_program.moc"
