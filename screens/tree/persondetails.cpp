@@ -9,17 +9,16 @@ namespace {
 
 QString numero(const Arbre& arbre, int id) { return toQString(arbre.numero(id)); }
 
-// « II-3 : garçon, fils de I-3 et I-4, en couple avec II-5 ».
+// « II-3 : garçon, enfant de I-3 et I-4, en couple avec II-5 »; « I-1 : mère de la famille 1 ».
 QString whoLine(const Arbre& arbre, const Personne& p) {
-    const QString sexe = toQString(nomDuPhenotype(p.fille() ? PhenotypeId::Fille : PhenotypeId::Garcon));
-    QString line = QStringLiteral("%1 : %2").arg(numero(arbre, p.id), sexe);
+    QString line = numero(arbre, p.id) + QStringLiteral(" : ");
     if (p.generation == 1)
-        line += QStringLiteral(", %1 de la famille %2").arg(p.fille() ? QStringLiteral("mère") : QStringLiteral("père"))
+        line += QStringLiteral("%1 de la famille %2").arg(p.fille() ? QStringLiteral("mère") : QStringLiteral("père"))
                     .arg(p.famille);
-    else if (p.mere && p.pere)
-        line += QStringLiteral(", %1 de %2 et %3")
-                    .arg(p.fille() ? QStringLiteral("fille") : QStringLiteral("fils"), numero(arbre, *p.mere),
-                         numero(arbre, *p.pere));
+    else
+        line += toQString(nomDuPhenotype(p.fille() ? PhenotypeId::Fille : PhenotypeId::Garcon));
+    if (p.mere && p.pere)
+        line += QStringLiteral(", enfant de %1 et %2").arg(numero(arbre, *p.mere), numero(arbre, *p.pere));
     if (const auto rang = arbre.coupleDe(p.id)) {
         const CoupleDeLArbre& couple = arbre.couples()[*rang];
         line += QStringLiteral(", en couple avec %1").arg(numero(arbre, couple.mere == p.id ? couple.pere : couple.mere));

@@ -82,7 +82,9 @@ TreeWindow::TreeWindow(TreeStore& store, QWidget* parent) : QWidget(parent, Qt::
     picker_->hide();
     addChild_ = button("CmdAjouterEnfant", "ajouter l'enfant", "ajouter à l'arbre l'enfant aux allèles choisis");
     addChild_->hide();
-    auto* side = new QVBoxLayout;
+    side_ = new QWidget(this);
+    auto* side = new QVBoxLayout(side_);
+    side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(details_);
     side->addSpacing(fontMetrics().height());
     side->addWidget(picker_);
@@ -90,7 +92,8 @@ TreeWindow::TreeWindow(TreeStore& store, QWidget* parent) : QWidget(parent, Qt::
     side->addStretch();
     auto* middle = new QHBoxLayout;
     middle->addWidget(scroll_, 1);
-    middle->addLayout(side);
+    middle->addWidget(side_);
+    fitSideToFont();
 
     formCouple_ = button("CmdFormerCouple", "former un couple", "");
     oneChild_ = button("CmdUnEnfant", "un enfant", "");
@@ -251,6 +254,16 @@ void TreeWindow::askGametes() {
         const CoupleDeLArbre& c = store_.arbre().couples()[*couple];
         emit gametesAsked(c.mere, c.pere);
     }
+}
+
+// Room for the picks by hand at the size of the text: the tree keeps the same width whoever
+// is selected.
+void TreeWindow::fitSideToFont() { side_->setFixedWidth(18 * fontMetrics().lineSpacing()); }
+
+void TreeWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange && side_)
+        fitSideToFont();
+    QWidget::changeEvent(e);
 }
 
 void TreeWindow::mouseMoveEvent(QMouseEvent* e) {

@@ -40,9 +40,11 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     CaptionButton* button(std::string_view name, std::string_view caption, std::string_view tooltip);
+    void fitSideToFont();
     void refresh();
     void refreshCoupleButton();
     void formCouple();
@@ -58,6 +60,7 @@ private:
     QScrollArea* scroll_;
     QComboBox* caractere_;
     QCheckBox* alleles_;
+    QWidget* side_ = nullptr;
     PersonDetails* details_;
     HandPicker* picker_;
     CaptionButton* newTree_;

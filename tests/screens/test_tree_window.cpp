@@ -258,7 +258,7 @@ private slots:
         f.view()->select(id);
         const Personne& p = *f.arbre().personne(id);
         auto* details = f.part<QLabel>("LblPersonne");
-        QVERIFY2(details->text().startsWith(QStringLiteral("II-1 : garçon, fils de I-3 et I-4")), qPrintable(details->text()));
+        QVERIFY2(details->text().startsWith(QStringLiteral("II-1 : garçon, enfant de I-3 et I-4")), qPrintable(details->text()));
         for (Caractere c : kCaracteres)
             if (c != Caractere::Sexe)
                 QVERIFY(details->text().contains(qs(nomDuPhenotype(*p.phenotype(c)))));
