@@ -1,0 +1,274 @@
+#include "treewindow.h"
+
+#include "captionbutton.h"
+#include "chooserbox.h"
+#include "explication.h"
+#include "fonts.h"
+#include "handpicker.h"
+#include "persondetails.h"
+#include "screenground.h"
+#include "treestore.h"
+#include "treeview.h"
+#include "zoomedgeometry.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+
+namespace brassolie {
+
+namespace {
+
+const QString kNoCouple = QStringLiteral("Forme d'abord un couple : un enfant de chaque famille.");
+
+// A button's help, in its tooltip and for a screen reader alike.
+void setHelp(QWidget* w, bool enabled, const QString& help) {
+    w->setEnabled(enabled);
+    w->setToolTip(help);
+    w->setAccessibleDescription(help);
+}
+
+} // namespace
+
+TreeWindow::TreeWindow(TreeStore& store, QWidget* parent) : QWidget(parent, Qt::Window), store_(store) {
+    setObjectName(QStringLiteral("ArbreDeFamille"));
+    setWindowTitle(QStringLiteral("Arbre de famille"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMouseTracking(true);
+    useScreenGround(*this);
+
+    // The character shown: the seven looks, not the sex, which the symbols' shapes show.
+    caractere_ = new ChooserBox(QStringLiteral("Caractère montré"), this);
+    caractere_->setObjectName(QStringLiteral("CboCaractereMontre"));
+    caractere_->setToolTip(QStringLiteral("le caractère que l'arbre montre"));
+    for (Caractere c : kCaracteres)
+        if (c != Caractere::Sexe)
+            caractere_->addItem(toQString(nomCaractere(c)), static_cast<int>(c));
+    auto* caractereLabel = new QLabel(QStringLiteral("Caractère montré :"), this);
+    caractereLabel->setBuddy(caractere_);
+    alleles_ = new QCheckBox(QStringLiteral("montrer les allèles"), this);
+    alleles_->setObjectName(QStringLiteral("ChkAlleles"));
+    alleles_->setToolTip(QStringLiteral("écrire les deux allèles de chacun sous son symbole"));
+    alleles_->setAccessibleName(alleles_->text());
+    alleles_->setAccessibleDescription(alleles_->toolTip());
+    newTree_ = button("CmdNouvelArbre", "nouvel arbre", "vider l'arbre : il ne reste que les parents des deux familles");
+    auto* top = new QHBoxLayout;
+    top->addWidget(caractereLabel);
+    top->addWidget(caractere_);
+    top->addSpacing(fontMetrics().height());
+    top->addWidget(alleles_);
+    top->addStretch();
+    top->addWidget(newTree_);
+
+    view_ = new TreeView(store, this);
+    view_->setObjectName(QStringLiteral("ImgArbre"));
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("DefArbre"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    // Tab goes to the tree's people, not to the area around them.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidget(view_);
+    const int index = caractere_->findData(static_cast<int>(view_->caractere()));
+    caractere_->setCurrentIndex(index < 0 ? 0 : index);
+
+    details_ = new PersonDetails(this);
+    picker_ = new HandPicker(this);
+    picker_->hide();
+    addChild_ = button("CmdAjouterEnfant", "ajouter l'enfant", "ajouter à l'arbre l'enfant aux allèles choisis");
+    addChild_->hide();
+    side_ = new QWidget(this);
+    auto* side = new QVBoxLayout(side_);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->addWidget(details_);
+    side->addSpacing(fontMetrics().height());
+    side->addWidget(picker_);
+    side->addWidget(addChild_, 0, Qt::AlignLeft);
+    side->addStretch();
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(scroll_, 1);
+    middle->addWidget(side_);
+    fitSideToFont();
+
+    formCouple_ = button("CmdFormerCouple", "former un couple", "");
+    oneChild_ = button("CmdUnEnfant", "un enfant", "");
+    fourChildren_ = button("CmdQuatreEnfants", "4 enfants", "");
+    byHand_ = button("CmdALaMain", "à la main", "");
+    gametes_ = button("CmdGametesArbre", "ouvrir les gamètes et l'échiquier", "");
+    auto* bottom = new QHBoxLayout;
+    for (CaptionButton* b : {formCouple_, oneChild_, fourChildren_, byHand_})
+        bottom->addWidget(b);
+    bottom->addStretch();
+    bottom->addWidget(gametes_);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(top);
+    whole->addLayout(middle, 1);
+    whole->addLayout(bottom);
+
+    // Reading order: the choices above the tree, the tree, the buttons under it, then the
+    // picks by hand beside it.
+    std::vector<QWidget*> order{caractere_, alleles_, newTree_, view_, formCouple_, oneChild_, fourChildren_, byHand_};
+    for (QWidget* w : picker_->buttons())
+        order.push_back(w);
+    order.push_back(addChild_);
+    order.push_back(gametes_);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    connect(caractere_, &QComboBox::currentIndexChanged, this,
+            [this] { view_->setCaractere(static_cast<Caractere>(caractere_->currentData().toInt())); });
+    connect(alleles_, &QCheckBox::toggled, this, [this](bool shown) {
+        view_->setAllelesShown(shown);
+        refresh();
+    });
+    connect(newTree_, &QAbstractButton::clicked, this, &TreeWindow::askNewTree);
+    connect(formCouple_, &QAbstractButton::clicked, this, &TreeWindow::formCouple);
+    connect(oneChild_, &QAbstractButton::clicked, this, [this] { addByChance(1); });
+    connect(fourChildren_, &QAbstractButton::clicked, this, [this] { addByChance(4); });
+    connect(byHand_, &QAbstractButton::clicked, this, &TreeWindow::showHandPicker);
+    connect(addChild_, &QAbstractButton::clicked, this, &TreeWindow::addByHand);
+    connect(gametes_, &QAbstractButton::clicked, this, &TreeWindow::askGametes);
+    // Ctrl+P prints the tree, whichever control has the focus.
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, view_, &TreeView::print);
+    connect(view_, &TreeView::selectionChanged, this, &TreeWindow::refresh);
+    connect(&store, &TreeStore::changed, this, &TreeWindow::refresh);
+    refresh();
+
+    // The program's zoom, as on every window: texts, buttons and the window's size.
+    zoomed::follow(this);
+    zoomed::fitWindow(this, kLogicalSize);
+}
+
+CaptionButton* TreeWindow::button(std::string_view name, std::string_view caption, std::string_view tooltip) {
+    auto* b = new CaptionButton(name, caption, tooltip, this);
+    // A button that cannot act now shows it by a paler caption.
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xC8, 0xC8, 0xF0));
+    b->setPalette(pal);
+    hover_.add(b);
+    return b;
+}
+
+std::optional<std::size_t> TreeWindow::chosenCouple() const {
+    const Arbre& arbre = store_.arbre();
+    if (const auto id = view_->selected())
+        if (const auto couple = arbre.coupleDe(*id))
+            return couple;
+    if (arbre.couples().empty())
+        return std::nullopt;
+    return arbre.couples().size() - 1;
+}
+
+void TreeWindow::refresh() {
+    const Arbre& arbre = store_.arbre();
+    details_->showPerson(arbre, view_->selected(), view_->allelesShown());
+    refreshCoupleButton();
+
+    const auto couple = chosenCouple();
+    QString names;
+    if (couple) {
+        const CoupleDeLArbre& c = arbre.couples()[*couple];
+        names = QStringLiteral("%1 et %2").arg(toQString(arbre.numero(c.mere)), toQString(arbre.numero(c.pere)));
+        picker_->setCouple(arbre, c);
+    } else {
+        picker_->hide();
+        addChild_->hide();
+    }
+    const bool on = couple.has_value();
+    setHelp(oneChild_, on, on ? QStringLiteral("un enfant de plus pour %1 : chaque parent donne un allèle au hasard").arg(names) : kNoCouple);
+    setHelp(fourChildren_, on, on ? QStringLiteral("quatre enfants de plus pour %1, faits au hasard").arg(names) : kNoCouple);
+    setHelp(byHand_, on, on ? QStringLiteral("choisir toi-même les allèles que donnent %1").arg(names) : kNoCouple);
+    setHelp(gametes_, on, on ? QStringLiteral("voir les gamètes et l'échiquier de %1").arg(names) : kNoCouple);
+}
+
+void TreeWindow::refreshCoupleButton() {
+    const Arbre& arbre = store_.arbre();
+    const auto a = view_->selected();
+    const auto b = view_->second();
+    if (!a || !b || !arbre.personne(*a) || !arbre.personne(*b)) {
+        setHelp(formCouple_, false,
+                QStringLiteral("Clique sur un enfant, puis Ctrl+clic sur un enfant de l'autre famille."));
+        return;
+    }
+    if (const auto refus = arbre.refusDuCouple(*a, *b)) {
+        setHelp(formCouple_, false, toQString(*refus));
+        return;
+    }
+    setHelp(formCouple_, true,
+            QStringLiteral("former le couple de %1 et %2").arg(toQString(arbre.numero(*a)), toQString(arbre.numero(*b))));
+}
+
+void TreeWindow::formCouple() {
+    const auto a = view_->selected();
+    const auto b = view_->second();
+    if (a && b)
+        store_.formerCouple(*a, *b);
+}
+
+void TreeWindow::addByChance(int count) {
+    if (const auto couple = chosenCouple())
+        store_.enfantsAuHasard(*couple, count);
+}
+
+void TreeWindow::showHandPicker() {
+    if (!chosenCouple())
+        return;
+    picker_->show();
+    addChild_->show();
+    picker_->buttons().front()->setFocus(Qt::TabFocusReason);
+}
+
+void TreeWindow::addByHand() {
+    if (const auto couple = chosenCouple())
+        store_.enfantALaMain(*couple, picker_->choix());
+}
+
+void TreeWindow::askNewTree() {
+    // Asked without blocking: the tree stays drawn, and the window's other work goes on.
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Nouvel arbre"),
+                                QStringLiteral("Vider l'arbre ? Les enfants et les couples seront effacés."),
+                                QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("DlgNouvelArbre"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    zoomed::setFont(box, uiFont({.points = 9.75, .bold = false}));
+    QPushButton* empty = box->addButton(QStringLiteral("Vider"), QMessageBox::AcceptRole);
+    empty->setObjectName(QStringLiteral("CmdVider"));
+    QPushButton* cancel = box->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("CmdAnnuler"));
+    // A hurried Enter keeps the tree.
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    connect(empty, &QAbstractButton::clicked, this, [this] { store_.nouvelArbre(); });
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+void TreeWindow::askGametes() {
+    if (const auto couple = chosenCouple()) {
+        const CoupleDeLArbre& c = store_.arbre().couples()[*couple];
+        emit gametesAsked(c.mere, c.pere);
+    }
+}
+
+// Room for the picks by hand at the size of the text: the tree keeps the same width whoever
+// is selected.
+void TreeWindow::fitSideToFont() { side_->setFixedWidth(18 * fontMetrics().lineSpacing()); }
+
+void TreeWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange && side_)
+        fitSideToFont();
+    QWidget::changeEvent(e);
+}
+
+void TreeWindow::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    hover_.restore();
+}
+
+} // namespace brassolie
