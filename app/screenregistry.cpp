@@ -2,6 +2,7 @@
 
 #include "familyscreen.h"
 #include "startscreen.h"
+#include "treewindow.h"
 
 #include <random>
 
@@ -105,7 +106,14 @@ void ScreenRegistry::forgetCouple(ScreenId id) {
             couple(numero).forget();
 }
 
+// The tree belongs to both couples: its window is the program's, opened from any screen, and
+// it goes only when the program ends.
 void ScreenRegistry::showTree() {
+    if (!treeWindow_)
+        treeWindow_ = new TreeWindow(*tree_);
+    treeWindow_->show();
+    treeWindow_->raise();
+    treeWindow_->activateWindow();
 }
 
 int ScreenRegistry::openCount() const {

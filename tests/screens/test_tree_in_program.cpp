@@ -18,6 +18,7 @@ class TestTreeInProgram : public QObject {
 private slots:
     void childrenOfBothFamiliesStayInTheTree();
     void siblingsPutInTheTreeOnce();
+    void treeButtonsOpenTheOneWindow();
 };
 
 namespace {
@@ -90,6 +91,26 @@ void TestTreeInProgram::siblingsPutInTheTreeOnce() {
     QCOMPARE(generationII(f.screens()), std::size_t(2));
     QVERIFY(!button->isEnabled());
     QCOMPARE(button->accessibleDescription(), QStringLiteral("cet enfant est déjà dans l'arbre"));
+}
+
+// The family screen's button and the start screen's open the same window, which outlives the
+// screens it was opened from and goes at STOP.
+void TestTreeInProgram::treeButtonsOpenTheOneWindow() {
+    FamilyFixture f(1);
+    f.clickOn("CmdArbre");
+    QPointer<QWidget> tree = f.screens().treeWindow();
+    QVERIFY(tree && QTest::qWaitForWindowExposed(tree));
+    QCOMPARE(tree->windowTitle(), QStringLiteral("Arbre de famille"));
+    f.clickOn("CmdRetour");
+    ScreenWindow* start = f.screens().window(ScreenId::Accueil);
+    QTRY_VERIFY(start && !f.screens().window(ScreenId::Famille1));
+    QVERIFY(tree && tree->isVisible());
+    tree->close();
+    clickControl(start, "CmdArbre");
+    QCOMPARE(f.screens().treeWindow(), tree.data());
+    QTRY_VERIFY(tree->isVisible());
+    clickControl(start, "CmdFin");
+    QTRY_VERIFY(!tree);
 }
 
 QTEST_MAIN(TestTreeInProgram)
