@@ -33,18 +33,18 @@ std::string apres(std::string_view mot, const std::string& phrase) {
 
 } // namespace
 
-Marque marqueDuLook(Caractere c, PhenotypeId look) {
+Remplissage remplissageDuLook(Caractere c, PhenotypeId look) {
     if (codominant(c))
-        return Marque::Ecrite;
+        return Remplissage::Ecrit;
     const std::vector<PhenotypeId> looks = looksDu(c);
     if (looks.size() < 2 || look == looks.front())
-        return Marque::Vide;
-    return look == looks.back() ? Marque::Plein : Marque::Moitie;
+        return Remplissage::Vide;
+    return look == looks.back() ? Remplissage::Plein : Remplissage::Moitie;
 }
 
 // The group's letters: the look's name after its last blank (« groupe sanguin AB » -> « AB »).
 std::string ecritSousLeSymbole(Caractere c, PhenotypeId look) {
-    return marqueDuLook(c, look) == Marque::Ecrite ? apres(" ", nomDuPhenotype(look)) : std::string();
+    return remplissageDuLook(c, look) == Remplissage::Ecrit ? apres(" ", nomDuPhenotype(look)) : std::string();
 }
 
 std::vector<EntreeDeLegende> legendeDuCaractere(Caractere c) {
@@ -52,18 +52,18 @@ std::vector<EntreeDeLegende> legendeDuCaractere(Caractere c) {
     if (c == Caractere::Sexe)
         return legende;
     for (PhenotypeId look : looksDu(c))
-        legende.push_back({look, marqueDuLook(c, look), nomDuPhenotype(look), ecritSousLeSymbole(c, look)});
-    constexpr auto ordre = [](Marque m) {
+        legende.push_back({look, remplissageDuLook(c, look), nomDuPhenotype(look), ecritSousLeSymbole(c, look)});
+    constexpr auto ordre = [](Remplissage m) {
         switch (m) {
-        case Marque::Plein: return 0;
-        case Marque::Moitie: return 1;
-        case Marque::Vide: return 2;
-        case Marque::Ecrite: return 3;
+        case Remplissage::Plein: return 0;
+        case Remplissage::Moitie: return 1;
+        case Remplissage::Vide: return 2;
+        case Remplissage::Ecrit: return 3;
         }
         return 3;
     };
     std::stable_sort(legende.begin(), legende.end(),
-                     [&](const EntreeDeLegende& a, const EntreeDeLegende& b) { return ordre(a.marque) < ordre(b.marque); });
+                     [&](const EntreeDeLegende& a, const EntreeDeLegende& b) { return ordre(a.remplissage) < ordre(b.remplissage); });
     return legende;
 }
 

@@ -16,11 +16,11 @@ namespace brassolie {
 // the strongest allele's to the weakest's: the first is empty, the last filled, a look between
 // them (blond hair) half filled. Blood groups, whose A and B are codominant, have no such order:
 // each group is written under the symbol instead.
-enum class Marque : std::uint8_t { Vide, Moitie, Plein, Ecrite };
+enum class Remplissage : std::uint8_t { Vide, Moitie, Plein, Ecrit };
 
 struct EntreeDeLegende {
     PhenotypeId look;
-    Marque marque;
+    Remplissage remplissage;
     std::string nom;   // « yeux bleus »
     std::string ecrit; // what is written under the symbol (« AB »), empty unless written
 };
@@ -28,7 +28,7 @@ struct EntreeDeLegende {
 // The looks of a character as the legend lists them: filled first, then half filled, then
 // empty; written looks in the rule table's order. Nothing for the sex, which the shape shows.
 std::vector<EntreeDeLegende> legendeDuCaractere(Caractere c);
-Marque marqueDuLook(Caractere c, PhenotypeId look);
+Remplissage remplissageDuLook(Caractere c, PhenotypeId look);
 // What the symbol carries under it for that look: « AB » for a blood group, else empty.
 std::string ecritSousLeSymbole(Caractere c, PhenotypeId look);
 // When both families write one allele differently, the legend says so: « b (famille 1) et

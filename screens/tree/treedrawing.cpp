@@ -7,16 +7,16 @@
 
 namespace brassolie {
 
-void TreeDrawing::symbol(QPainter& p, const QRectF& box, bool circle, Marque marque, const TreeColours& colours) {
+void TreeDrawing::symbol(QPainter& p, const QRectF& box, bool circle, Remplissage remplissage, const TreeColours& colours) {
     QPainterPath shape;
     if (circle)
         shape.addEllipse(box);
     else
         shape.addRect(box);
     p.fillPath(shape, colours.inside);
-    if (marque == Marque::Plein) {
+    if (remplissage == Remplissage::Plein) {
         p.fillPath(shape, colours.ink);
-    } else if (marque == Marque::Moitie) {
+    } else if (remplissage == Remplissage::Moitie) {
         QPainterPath half;
         half.addRect(QRectF(box.left(), box.top(), box.width() / 2, box.height()));
         p.fillPath(shape.intersected(half), colours.ink);
@@ -50,8 +50,8 @@ void TreeDrawing::paint(QPainter& p, const TreeLayout& layout, const QFont& font
     for (const TreeLegendEntry& e : layout.legend()) {
         if (!e.symbol.isEmpty()) {
             const double side = e.symbol.height();
-            symbol(p, QRectF(e.symbol.topLeft(), QSizeF(side, side)), false, e.marque, colours);
-            symbol(p, QRectF(e.symbol.right() - side, e.symbol.top(), side, side), true, e.marque, colours);
+            symbol(p, QRectF(e.symbol.topLeft(), QSizeF(side, side)), false, e.remplissage, colours);
+            symbol(p, QRectF(e.symbol.right() - side, e.symbol.top(), side, side), true, e.remplissage, colours);
         }
         write(e.name, Qt::AlignLeft);
     }
@@ -65,7 +65,7 @@ void TreeDrawing::paint(QPainter& p, const TreeLayout& layout, const QFont& font
         p.drawLine(l);
 
     for (const TreePerson& t : layout.people()) {
-        symbol(p, t.symbol, t.fille, t.marque, colours);
+        symbol(p, t.symbol, t.fille, t.remplissage, colours);
         write(t.number);
         for (const TreeLabel& l : t.below)
             write(l);

@@ -31,7 +31,7 @@ public:
                       const TreeMarks& marks = {});
 
 private:
-    static void symbol(QPainter& p, const QRectF& box, bool circle, Marque marque, const TreeColours& colours);
+    static void symbol(QPainter& p, const QRectF& box, bool circle, Remplissage remplissage, const TreeColours& colours);
     static void ring(QPainter& p, const QRectF& around);
 };
 

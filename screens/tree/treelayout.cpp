@@ -86,8 +86,8 @@ void TreeLayout::placeLegend(Caractere caractere, bool allelesShown, const QFont
     title_ = {QRectF(x, y, fm.horizontalAdvance(title), line), title};
     x = title_.box.right() + line;
     for (const EntreeDeLegende& e : legendeDuCaractere(caractere)) {
-        TreeLegendEntry entry{e.marque, {}, {}};
-        if (e.marque == Marque::Ecrite) {
+        TreeLegendEntry entry{e.remplissage, {}, {}};
+        if (e.remplissage == Remplissage::Ecrit) {
             entry.name.text = qs(e.ecrit) + QStringLiteral(" : ") + qs(e.nom);
         } else {
             // A square and a circle, as boys and girls are drawn.
@@ -114,7 +114,7 @@ void TreeLayout::placeLegend(Caractere caractere, bool allelesShown, const QFont
 void TreeLayout::placeRows(const Arbre& arbre, Caractere caractere, bool allelesShown, const QFontMetricsF& fm) {
     const double line = fm.height();
     const std::vector<EntreeDeLegende> legende = legendeDuCaractere(caractere);
-    const bool written = !legende.empty() && legende.front().marque == Marque::Ecrite;
+    const bool written = !legende.empty() && legende.front().remplissage == Remplissage::Ecrit;
 
     // Every person's texts first: the slots are as wide as the widest.
     double widest = kSymbol;
@@ -123,7 +123,7 @@ void TreeLayout::placeRows(const Arbre& arbre, Caractere caractere, bool alleles
         t.id = p.id;
         t.fille = p.fille();
         const auto look = caractere == Caractere::Sexe ? std::nullopt : p.phenotype(caractere);
-        t.marque = look ? marqueDuLook(caractere, *look) : Marque::Vide;
+        t.remplissage = look ? remplissageDuLook(caractere, *look) : Remplissage::Vide;
         t.number.text = qs(arbre.numero(p.id));
         if (written && look)
             t.below.push_back({{}, qs(ecritSousLeSymbole(caractere, *look))});

@@ -27,7 +27,7 @@ struct TreeLabel {
 struct TreePerson {
     int id = 0;
     bool fille = false;
-    Marque marque = Marque::Vide; // of the character shown
+    Remplissage remplissage = Remplissage::Vide; // of the character shown
     QRectF symbol;
     TreeLabel number;             // « II-3 »
     std::vector<TreeLabel> below; // the blood group written, the alleles shown
@@ -36,7 +36,7 @@ struct TreePerson {
 };
 
 struct TreeLegendEntry {
-    Marque marque;
+    Remplissage remplissage;
     QRectF symbol;
     TreeLabel name;
 };

@@ -10,7 +10,7 @@ using namespace brassolie;
 
 Q_DECLARE_METATYPE(brassolie::Caractere)
 Q_DECLARE_METATYPE(brassolie::PhenotypeId)
-Q_DECLARE_METATYPE(brassolie::Marque)
+Q_DECLARE_METATYPE(brassolie::Remplissage)
 
 namespace {
 
@@ -39,10 +39,10 @@ class TestLectureArbre : public QObject {
 private slots:
     // The weakest allele's look filled, the strongest's empty, one between them half filled;
     // blood groups written.
-    void marques_data() {
+    void remplissages_data() {
         QTest::addColumn<Caractere>("caractere");
         QTest::addColumn<PhenotypeId>("look");
-        QTest::addColumn<Marque>("marque");
+        QTest::addColumn<Remplissage>("remplissage");
         QTest::addColumn<QString>("ecrit");
         using enum PhenotypeId;
         using C = Caractere;
@@ -50,32 +50,32 @@ private slots:
             const char* nom;
             Caractere c;
             PhenotypeId look;
-            Marque m;
+            Remplissage m;
             const char* ecrit;
         } lignes[] = {
-            {"yeux bleus", C::Yeux, YeuxBleus, Marque::Plein, ""},
-            {"yeux marron", C::Yeux, YeuxMarron, Marque::Vide, ""},
-            {"cheveux bruns", C::Cheveux, CheveuxBruns, Marque::Vide, ""},
-            {"cheveux blonds", C::Cheveux, CheveuxBlonds, Marque::Moitie, ""},
-            {"cheveux roux", C::Cheveux, CheveuxRoux, Marque::Plein, ""},
-            {"nez long", C::Nez, NezLong, Marque::Plein, ""},
-            {"lèvres épaisses", C::Levres, LevresEpaisses, Marque::Vide, ""},
-            {"menton non fendu", C::Menton, MentonNonFendu, Marque::Plein, ""},
-            {"rhésus -", C::Rhesus, RhesusNegatif, Marque::Plein, ""},
-            {"rhésus +", C::Rhesus, RhesusPositif, Marque::Vide, ""},
-            {"groupe AB", C::GroupeSanguin, GroupeAB, Marque::Ecrite, "AB"},
-            {"groupe O", C::GroupeSanguin, GroupeO, Marque::Ecrite, "O"},
-            {"groupe A", C::GroupeSanguin, GroupeA, Marque::Ecrite, "A"},
+            {"yeux bleus", C::Yeux, YeuxBleus, Remplissage::Plein, ""},
+            {"yeux marron", C::Yeux, YeuxMarron, Remplissage::Vide, ""},
+            {"cheveux bruns", C::Cheveux, CheveuxBruns, Remplissage::Vide, ""},
+            {"cheveux blonds", C::Cheveux, CheveuxBlonds, Remplissage::Moitie, ""},
+            {"cheveux roux", C::Cheveux, CheveuxRoux, Remplissage::Plein, ""},
+            {"nez long", C::Nez, NezLong, Remplissage::Plein, ""},
+            {"lèvres épaisses", C::Levres, LevresEpaisses, Remplissage::Vide, ""},
+            {"menton non fendu", C::Menton, MentonNonFendu, Remplissage::Plein, ""},
+            {"rhésus -", C::Rhesus, RhesusNegatif, Remplissage::Plein, ""},
+            {"rhésus +", C::Rhesus, RhesusPositif, Remplissage::Vide, ""},
+            {"groupe AB", C::GroupeSanguin, GroupeAB, Remplissage::Ecrit, "AB"},
+            {"groupe O", C::GroupeSanguin, GroupeO, Remplissage::Ecrit, "O"},
+            {"groupe A", C::GroupeSanguin, GroupeA, Remplissage::Ecrit, "A"},
         };
         for (const auto& l : lignes)
             QTest::newRow(l.nom) << l.c << l.look << l.m << QString::fromUtf8(l.ecrit);
     }
-    void marques() {
+    void remplissages() {
         QFETCH(Caractere, caractere);
         QFETCH(PhenotypeId, look);
-        QFETCH(Marque, marque);
+        QFETCH(Remplissage, remplissage);
         QFETCH(QString, ecrit);
-        QCOMPARE(marqueDuLook(caractere, look), marque);
+        QCOMPARE(remplissageDuLook(caractere, look), remplissage);
         QCOMPARE(qs(ecritSousLeSymbole(caractere, look)), ecrit);
     }
 
@@ -101,7 +101,7 @@ private slots:
         QStringList lus;
         for (const EntreeDeLegende& e : legendeDuCaractere(caractere)) {
             lus << qs(e.nom);
-            QCOMPARE(e.marque, marqueDuLook(caractere, e.look));
+            QCOMPARE(e.remplissage, remplissageDuLook(caractere, e.look));
         }
         QCOMPARE(lus, noms);
         QCOMPARE(qs(noteDesEcritures(caractere)), note);

@@ -232,20 +232,20 @@ private slots:
         TreeView view(store);
         view.setCaractere(caractere);
         const QImage shown = view.grab().toImage();
-        QSet<int> marques;
+        QSet<int> remplissages;
         for (const TreePerson& t : view.treeLayout().people()) {
             const Personne& p = *store.arbre().personne(t.id);
-            QCOMPARE(t.marque, marqueDuLook(caractere, *p.phenotype(caractere)));
-            marques << int(t.marque);
+            QCOMPARE(t.remplissage, remplissageDuLook(caractere, *p.phenotype(caractere)));
+            remplissages << int(t.remplissage);
             // Inside the symbol, left and right of its centre: the ink where it is filled.
             const QPoint left = (t.symbol.center() - QPointF(t.symbol.width() / 4, 0)).toPoint();
             const QPoint right = (t.symbol.center() + QPointF(t.symbol.width() / 4, 0)).toPoint();
             const bool inkLeft = shown.pixelColor(left) != QColor(Qt::white);
             const bool inkRight = shown.pixelColor(right) != QColor(Qt::white);
-            QCOMPARE(inkLeft, t.marque != Marque::Vide);
-            QCOMPARE(inkRight, t.marque == Marque::Plein);
+            QCOMPARE(inkLeft, t.remplissage != Remplissage::Vide);
+            QCOMPARE(inkRight, t.remplissage == Remplissage::Plein);
         }
-        QVERIFY2(marques.size() > 1, "the fixture shows more than one look");
+        QVERIFY2(remplissages.size() > 1, "the fixture shows more than one look");
     }
 
     // Blood groups written under the symbols, alleles too when shown, in each family's writing.
