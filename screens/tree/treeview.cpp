@@ -173,6 +173,8 @@ void TreeView::keyPressEvent(QKeyEvent* e) {
 }
 
 void TreeView::focusInEvent(QFocusEvent* e) {
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
+        keyboardCursorShown_ = true;
     if (!cursor_ && !layout_.people().empty())
         cursor_ = selected_ ? *selected_ : layout_.people().front().id;
     QWidget::focusInEvent(e);

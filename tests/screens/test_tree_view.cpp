@@ -449,6 +449,13 @@ private slots:
             view.resize(view.sizeHint());
             QVERIFY(view.grab().save(QDir::temp().filePath(QStringLiteral("tree-%1.png").arg(percent))));
         }
+        // The keyboard's cursor, ringed.
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(view.hasFocus());
+        QTest::keyClick(&view, Qt::Key_Down);
+        QVERIFY(view.grab().save(QDir::temp().filePath(QStringLiteral("tree-keyboard-175.png"))));
         view.setCaractere(Caractere::GroupeSanguin);
         Zoom::program().setPercent(100);
         view.resize(view.sizeHint());
