@@ -69,8 +69,10 @@ void TreeView::relayout() {
         cursor_.reset();
     updateGeometry();
     update();
-    QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&reorder);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
     if (dropped)
         emit selectionChanged();
 }
