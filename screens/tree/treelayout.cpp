@@ -48,6 +48,52 @@ QPointF linkCouple(std::vector<QLineF>& lines, const TreePerson& a, const TreePe
     return {(left.right() + right.left()) / 2, y};
 }
 
+// Each person's slot's left edge, in the tree's order, on the grid of generation II's slots: the
+// parents and the children of generation III whole slots away, so that a line down to a couple's
+// children never runs along a line to another couple's child.
+std::vector<double> slotsInGrid(const Arbre& arbre, double w) {
+    const std::vector<Personne>& people = arbre.personnes();
+    std::vector<double> slotLeft(people.size(), 0);
+    const auto index = [&](int id) {
+        return std::size_t(std::find_if(people.begin(), people.end(), [id](const Personne& p) { return p.id == id; }) -
+                           people.begin());
+    };
+    const auto snap = [&](double x) { return std::round(x / w) * w; };
+    const std::vector<int> second = arbre.generation(2);
+    for (std::size_t i = 0; i < second.size(); ++i)
+        slotLeft[index(second[i])] = double(i) * w;
+    // Each family's parents centred over their children, family 2's a slot after family 1's.
+    const std::vector<int> first = arbre.generation(1);
+    double nextFree = -1e9;
+    for (std::size_t pair = 0; pair + 1 < first.size(); pair += 2) {
+        const int famille = arbre.personne(first[pair])->famille;
+        double left = 1e9, right = -1e9;
+        for (std::size_t i = 0; i < second.size(); ++i)
+            if (arbre.personne(second[i])->famille == famille) {
+                left = std::min(left, double(i) * w);
+                right = std::max(right, double(i + 1) * w);
+            }
+        double mid = left <= right ? snap((left + right) / 2) : (pair == 0 ? w : nextFree + w);
+        mid = std::max(mid, nextFree + w);
+        slotLeft[index(first[pair])] = mid - w;
+        slotLeft[index(first[pair + 1])] = mid;
+        nextFree = mid + 2 * w;
+    }
+    // Each couple's children centred under it, after the children of the couple before.
+    nextFree = -1e9;
+    for (std::size_t k = 0; k < arbre.couples().size(); ++k) {
+        const std::vector<int> children = arbre.enfantsDuCouple(k);
+        if (children.empty())
+            continue;
+        const double mid = (slotLeft[index(arbre.couples()[k].mere)] + slotLeft[index(arbre.couples()[k].pere)]) / 2 + w / 2;
+        const double left = std::max(snap(mid - double(children.size()) * w / 2), nextFree);
+        for (std::size_t j = 0; j < children.size(); ++j)
+            slotLeft[index(children[j])] = left + double(j) * w;
+        nextFree = left + double(children.size() + 1) * w;
+    }
+    return slotLeft;
+}
+
 } // namespace
 
 QRectF TreePerson::slot() const {
@@ -142,47 +188,8 @@ void TreeLayout::placeRows(const Arbre& arbre, Caractere caractere, bool alleles
         return rowTop(generation) + kSymbol + kNumberGap + texts * line + kLineGap + level * kLevel;
     };
 
-    // Horizontal places, in slots of the generation II grid: generation II slot by slot, the
-    // parents and the children of generation III whole slots away, so that a line down to a
-    // couple's children never runs along a line to another couple's child.
-    std::vector<double> slotLeft(people_.size(), 0);
-    const auto index = [&](int id) {
-        return std::size_t(std::find_if(people_.begin(), people_.end(), [id](const TreePerson& p) { return p.id == id; }) -
-                           people_.begin());
-    };
-    const auto snap = [&](double x) { return std::round(x / w) * w; };
-    const std::vector<int> second = arbre.generation(2);
-    for (std::size_t i = 0; i < second.size(); ++i)
-        slotLeft[index(second[i])] = double(i) * w;
-    // Each family's parents centred over their children, family 2's a slot after family 1's.
+    const std::vector<double> slotLeft = slotsInGrid(arbre, w);
     const std::vector<int> first = arbre.generation(1);
-    double nextFree = -1e9;
-    for (std::size_t pair = 0; pair + 1 < first.size(); pair += 2) {
-        const int famille = arbre.personne(first[pair])->famille;
-        double left = 1e9, right = -1e9;
-        for (std::size_t i = 0; i < second.size(); ++i)
-            if (arbre.personne(second[i])->famille == famille) {
-                left = std::min(left, double(i) * w);
-                right = std::max(right, double(i + 1) * w);
-            }
-        double mid = left <= right ? snap((left + right) / 2) : (pair == 0 ? w : nextFree + w);
-        mid = std::max(mid, nextFree + w);
-        slotLeft[index(first[pair])] = mid - w;
-        slotLeft[index(first[pair + 1])] = mid;
-        nextFree = mid + 2 * w;
-    }
-    // Each couple's children centred under it, after the children of the couple before.
-    nextFree = -1e9;
-    for (std::size_t k = 0; k < arbre.couples().size(); ++k) {
-        const std::vector<int> children = arbre.enfantsDuCouple(k);
-        if (children.empty())
-            continue;
-        const double mid = (slotLeft[index(arbre.couples()[k].mere)] + slotLeft[index(arbre.couples()[k].pere)]) / 2 + w / 2;
-        const double left = std::max(snap(mid - double(children.size()) * w / 2), nextFree);
-        for (std::size_t j = 0; j < children.size(); ++j)
-            slotLeft[index(children[j])] = left + double(j) * w;
-        nextFree = left + double(children.size() + 1) * w;
-    }
 
     // The leftmost slot starts after the margin.
     const double shift = kMargin - (slotLeft.empty() ? 0 : *std::min_element(slotLeft.begin(), slotLeft.end()));
