@@ -32,7 +32,7 @@ packages=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6
 echo "Building the benchmarks (Release) in $build" >&2
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRASSOLIE_BENCH=ON >/dev/null
 cmake --build "$build" -j"${BRASSOLIE_JOBS:-2}" \
-    --target bench_launch bench_floor bench_lessonfloor bench_start bench_session bench_screens bench_siblings bench_gametes bench_defis >/dev/null
+    --target bench_launch bench_floor bench_lessonfloor bench_start bench_session bench_screens bench_siblings bench_gametes bench_defis bench_tree >/dev/null
 bin=$build/bench
 
 tmp=$(mktemp -d)
@@ -82,6 +82,11 @@ echo "Défis window: $session_runs runs of $samples samples (offscreen)" >&2
 for run in $(seq "$session_runs"); do
     QT_QPA_PLATFORM=offscreen "$bin/bench_defis" "$samples" 2>>"$tmp/defis.log" |
         awk -v run="$run" '{ printf "defis\t%s\t%s\t%s\n", run, $1, $2 }' >>"$raw"
+done
+echo "Family tree: $session_runs runs of $samples samples (offscreen)" >&2
+for run in $(seq "$session_runs"); do
+    QT_QPA_PLATFORM=offscreen "$bin/bench_tree" "$samples" 2>>"$tmp/tree.log" |
+        awk -v run="$run" '{ printf "tree\t%s\t%s\t%s\n", run, $1, $2 }' >>"$raw"
 done
 echo "In one process: $samples samples per benchmark (offscreen)" >&2
 QT_QPA_PLATFORM=offscreen "$bin/bench_screens" --samples "$tmp/screens.tsv" \
@@ -182,6 +187,8 @@ m=$(med defis open_ms)
 echo "| Défis window: opening it from its button to its first paint (offscreen; median per run) | $(cell defis open_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med defis next_ms)
 echo "| Défis window: « défi suivant » to the new défi painted, every kind and level in turn (offscreen; median per run) | $(cell defis next_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
+m=$(med tree layout_paint_ms)
+echo "| Family tree: 3 generations and 30 people laid out and painted (offscreen; median per run) | $(cell tree layout_paint_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 for f in 1 2; do
     m=$(med "ZoomChange/$f" ms)
     echo "| Zoom change between 150 % and 175 % (Ctrl+- / Ctrl++), family $f with a child half built (offscreen): key handled; screen repainted; processor time | $(cell "ZoomChange/$f" handled_ms 1 2 ms); $(cell "ZoomChange/$f" ms 1 2 ms); $(cell "ZoomChange/$f" cpu_ms 1 2 ms) | — | median ≤ 50 ms | $(verdict "$(le "$m" 50)") |"

@@ -6,10 +6,13 @@
 #pragma once
 
 #include "heredite.h"
+#include "treelayout.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace brassolie {
 
@@ -38,15 +41,48 @@ public:
     // The tree on one A4 page, as vectors, through the system's print dialog (Ctrl+P).
     void print();
 
+    // The keyboard's cursor: the person Enter would select.
+    std::optional<int> cursor() const { return cursor_; }
+    // The tree's people in reading order: generation by generation, left to right.
+    std::vector<int> people() const;
+    // What a screen reader says of that person (see lectureDeLaPersonne()).
+    QString reading(int id) const;
+    // Where that person is drawn with its number and texts, in the widget's pixels; empty if
+    // not in the tree.
+    QRect personRect(int id) const;
+    // Where everything goes at 100 %.
+    const TreeLayout& treeLayout() const { return layout_; }
+    // The font the tree is laid out with, at 100 %.
+    const QFont& treeFont() const { return font_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 signals:
     void selectionChanged();
 
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
 private:
+    void relayout();
+    void moveCursor(int key);
+    void placeCursor(int id);
+    void tellReaders(int event, std::optional<int> id);
+
     TreeStore& store_;
     Caractere caractere_ = Caractere::Yeux;
     bool allelesShown_ = false;
     std::optional<int> selected_;
     std::optional<int> second_;
+    QFont font_;
+    TreeLayout layout_;
+    std::optional<int> cursor_;
+    bool keyboardCursorShown_ = false; // from an arrow key until the next click
 };
 
 } // namespace brassolie
