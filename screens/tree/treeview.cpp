@@ -36,6 +36,8 @@ TreeView::TreeView(TreeStore& store, QWidget* parent)
     setToolTip(QStringLiteral("clic : choisir une personne ; Ctrl+clic : choisir la deuxième"));
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The tree is the window's ground: moving over it gives the buttons back their colour.
+    setMouseTracking(true);
     useScreenGround(*this);
     connect(&store_, &TreeStore::changed, this, &TreeView::relayout);
     connect(&Zoom::program(), &Zoom::changed, this, [this] {
@@ -141,6 +143,11 @@ void TreeView::mousePressEvent(QMouseEvent* e) {
         select(*id, e->modifiers().testFlag(Qt::ControlModifier));
     }
     update();
+}
+
+void TreeView::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    emit groundMoved();
 }
 
 void TreeView::keyPressEvent(QKeyEvent* e) {

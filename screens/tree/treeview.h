@@ -60,10 +60,13 @@ public:
 
 signals:
     void selectionChanged();
+    // The pointer crossed the tree, which is its window's ground (see HoverGroup).
+    void groundMoved();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

@@ -66,6 +66,7 @@ TreeWindow::TreeWindow(TreeStore& store, QWidget* parent) : QWidget(parent, Qt::
     top->addWidget(newTree_);
 
     view_ = new TreeView(store, this);
+    connect(view_, &TreeView::groundMoved, this, [this] { hover_.restore(); });
     view_->setObjectName(QStringLiteral("ImgArbre"));
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("DefArbre"));

@@ -3,6 +3,7 @@
 // the alleles picked; « nouvel arbre » only once the pupil says so; the person selected
 // described; the window at the program's zoom.
 #include "application.h"
+#include "controls.h"
 #include "arbre.h"
 #include "chances.h"
 #include "explication.h"
@@ -80,6 +81,25 @@ class TestTreeWindow : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { Zoom::program().reset(); }
+
+    // The tree is the window's ground: a button keeps its hover colour while the pointer goes
+    // to another button, and gets its own back over the tree.
+    void hoverRestoredOverTheTree() {
+        TreeFixture f;
+        const QColor base(0x80, 0x80, 0xFF), hover(0x00, 0x00, 0xFF);
+        auto* empty = f.part<ColourButton>("CmdNouvelArbre");
+        auto* couple = f.part<ColourButton>("CmdFormerCouple");
+        QWidget* w = f.window();
+        const auto moveTo = [w](QWidget* over) {
+            QTest::mouseMove(w->windowHandle(), over->mapTo(w, over->rect().center()));
+        };
+        moveTo(empty);
+        QCOMPARE(empty->colour(), hover);
+        moveTo(couple);
+        QCOMPARE(empty->colour(), hover);
+        moveTo(f.view());
+        QCOMPARE(empty->colour(), base);
+    }
 
     // Two children of one family, or of one sex, or a parent of generation I: the button stays
     // off and says why, in its tooltip and to a screen reader. A girl of one family and a boy
