@@ -20,8 +20,7 @@ namespace brassolie {
 
 namespace {
 
-// Six shares at most; a tree défi asks among up to seven pairs of alleles.
-constexpr std::size_t kMostAnswers = 7;
+constexpr std::size_t kMostShares = 6;
 constexpr int kTreeKind = 2;
 
 // What each level asks: on the couple, then on the family tree, where the level picks the question.
@@ -97,7 +96,7 @@ DefisWindow::DefisWindow(DefisStore& store, QWidget* familyScreen, TreeStore* tr
     impossible_ = button("CmdImpossible", "C'est impossible", "dire que ce couple ne peut pas avoir cet enfant");
     connect(impossible_, &QAbstractButton::clicked, this, &DefisWindow::sayImpossible);
     answers->addWidget(impossible_);
-    for (std::size_t i = 0; i < kMostAnswers; ++i) {
+    for (std::size_t i = 0; i < kMostShares; ++i) {
         const std::string name = "CmdPart" + std::to_string(i + 1);
         CaptionButton* share = button(name, "0", "répondre");
         connect(share, &QAbstractButton::clicked, this, [this, i] { answer(i); });
@@ -109,6 +108,15 @@ DefisWindow::DefisWindow(DefisStore& store, QWidget* familyScreen, TreeStore* tr
     answers->addSpacing(fontMetrics().height());
     answers->addWidget(grid_);
     answers->addStretch();
+    // A tree défi's « can't tell » on a row of its own, below the answers it is not one of.
+    cannotTell_ = button("CmdOnNeSaitPas", kOnNePeutPasSavoir, "répondre");
+    connect(cannotTell_, &QAbstractButton::clicked, this, [this] {
+        if (const auto& defi = store_.arbre().defi())
+            answer(defi->choix.size() - 1);
+    });
+    auto* lastAnswer = new QHBoxLayout;
+    lastAnswer->addWidget(cannotTell_);
+    lastAnswer->addStretch();
 
     verdict_ = backgroundText("LblVerdict", this);
     verdict_->setAccessibleName(QStringLiteral("Verdict"));
@@ -139,6 +147,7 @@ DefisWindow::DefisWindow(DefisStore& store, QWidget* familyScreen, TreeStore* tr
     whole->addLayout(defi);
     whole->addWidget(marks_);
     whole->addLayout(answers);
+    whole->addLayout(lastAnswer);
     whole->addWidget(verdict_);
     whole->addStretch(1);
     whole->addLayout(bottom);
@@ -256,6 +265,7 @@ void DefisWindow::showDefi() {
         return;
     }
     setTreeDefiOpen(false);
+    cannotTell_->setVisible(false);
     const Defi& defi = store_.serie().defi();
     const bool fabriquer = defi.sorte == SorteDeDefi::Fabriquer;
     statement_->setText(toQString(defi.enonce));
@@ -289,6 +299,13 @@ void DefisWindow::showTreeDefi() {
     if (defi)
         for (const std::string& choix : defi->choix)
             choices.push_back(toQString(choix));
+    const bool cannotTell = !choices.empty() && (choices.back() == toQString(kLArbreNeLeDitPas) ||
+                                                 choices.back() == toQString(kOnNePeutPasSavoir));
+    if (cannotTell) {
+        setCaption(cannotTell_, choices.back());
+        choices.pop_back();
+    }
+    cannotTell_->setVisible(cannotTell);
     showAnswers(choices);
     grid_->setVisible(defi && defi->sorte == SorteDeDefiDeLArbre::QuellePart);
     showVerdict();
@@ -299,15 +316,18 @@ void DefisWindow::showTreeDefi() {
 void DefisWindow::showAnswers(const std::vector<QString>& captions) {
     for (std::size_t i = 0; i < shares_.size(); ++i) {
         const bool shown = i < captions.size();
-        if (shown) {
-            shares_[i]->setText(captions[i]);
-            shares_[i]->setAccessibleName(captions[i]);
-            shares_[i]->setToolTip(QStringLiteral("répondre %1").arg(captions[i]));
-            shares_[i]->setAccessibleDescription(shares_[i]->toolTip());
-            shares_[i]->updateGeometry();
-        }
+        if (shown)
+            setCaption(shares_[i], captions[i]);
         shares_[i]->setVisible(shown);
     }
+}
+
+void DefisWindow::setCaption(CaptionButton* answer, const QString& caption) {
+    answer->setText(caption);
+    answer->setAccessibleName(caption);
+    answer->setToolTip(QStringLiteral("répondre %1").arg(caption));
+    answer->setAccessibleDescription(answer->toolTip());
+    answer->updateGeometry();
 }
 
 void DefisWindow::showMarks() {

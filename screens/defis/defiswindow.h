@@ -64,6 +64,7 @@ private:
     void showDefi();
     void showTreeDefi();
     void showAnswers(const std::vector<QString>& captions);
+    static void setCaption(CaptionButton* answer, const QString& caption);
     void followTree();
     void setTreeDefiOpen(bool open);
     void showMarks();
@@ -80,6 +81,7 @@ private:
     CaptionButton* impossible_;
     std::vector<CaptionButton*> shares_;
     CaptionButton* grid_;
+    CaptionButton* cannotTell_;
     QLabel* verdict_;
     QLabel* score_;
     QString lastVerdict_;

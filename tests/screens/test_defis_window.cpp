@@ -100,7 +100,13 @@ struct TreeFixture {
     std::unique_ptr<DefisWindow> window;
 };
 
-QString answerName(std::size_t i) { return QStringLiteral("CmdPart%1").arg(i + 1); }
+// The button of a tree défi's choice: « can't tell » has a row of its own.
+QString answerName(const DefiDeLArbre& defi, std::size_t i) {
+    const bool cannotTell = defi.sorte != SorteDeDefiDeLArbre::QuellePart && i + 1 == defi.choix.size();
+    return cannotTell ? QStringLiteral("CmdOnNeSaitPas") : QStringLiteral("CmdPart%1").arg(i + 1);
+}
+QString wrongAnswer(const DefiDeLArbre& defi) { return answerName(defi, defi.bonneReponse == 0 ? 1 : 0); }
+QString rightAnswer(const DefiDeLArbre& defi) { return answerName(defi, defi.bonneReponse); }
 
 } // namespace
 
@@ -423,19 +429,19 @@ private slots:
         const DefiDeLArbre defi = t.defi();
         QCOMPARE(defi.sorte, sorte);
         QCOMPARE(part<QLabel>(w, "LblEnonce")->text(), QString::fromStdString(defi.enonce));
-        for (std::size_t i = 0; i < 7; ++i) {
-            auto* b = part<QAbstractButton>(w, qPrintable(answerName(i)));
-            QCOMPARE(b->isVisible(), i < defi.choix.size());
-            if (i < defi.choix.size())
-                QCOMPARE(b->text(), QString::fromStdString(defi.choix[i]));
-        }
+        for (std::size_t i = 0; i < defi.choix.size(); ++i)
+            QCOMPARE(part<QAbstractButton>(w, qPrintable(answerName(defi, i)))->text(), QString::fromStdString(defi.choix[i]));
+        QCOMPARE(part(w, "CmdOnNeSaitPas")->isVisible(), sorte != SorteDeDefiDeLArbre::QuellePart);
+        const std::size_t shares = defi.choix.size() - (sorte != SorteDeDefiDeLArbre::QuellePart ? 1 : 0);
+        for (std::size_t i = 0; i < 6; ++i)
+            QCOMPARE(part(w, qPrintable(QStringLiteral("CmdPart%1").arg(i + 1)))->isVisible(), i < shares);
         QVERIFY(!part(w, "CmdImpossible")->isVisible() && !part(w, "LblMarques")->isVisible());
 
-        press(w, qPrintable(answerName(defi.bonneReponse == 0 ? 1 : 0)));
+        press(w, qPrintable(wrongAnswer(defi)));
         QVERIFY2(verdictRead(w).startsWith(QStringLiteral("Pas encore : ")), qPrintable(verdictRead(w)));
         QVERIFY(verdictRead(w).contains(QString::fromStdString(defi.explication)));
         QCOMPARE(score(w), QStringLiteral("Réussis : 0 sur 1"));
-        press(w, qPrintable(answerName(defi.bonneReponse)));
+        press(w, qPrintable(rightAnswer(defi)));
         QVERIFY2(verdictRead(w).startsWith(QStringLiteral("Défi réussi !")), qPrintable(verdictRead(w)));
         QCOMPARE(score(w), QStringLiteral("Réussis : 0 sur 1"));
 
@@ -450,7 +456,7 @@ private slots:
         }
 
         press(w, "CmdDefiSuivant");
-        press(w, qPrintable(answerName(t.defi().bonneReponse)));
+        press(w, qPrintable(rightAnswer(t.defi())));
         QCOMPARE(score(w), QStringLiteral("Réussis : 1 sur 2"));
         const std::string shown = t.defi().enonce;
         t.window.reset();
@@ -472,7 +478,7 @@ private slots:
             press(t.window.get(), "CmdDefiSuivant");
         const DefiDeLArbre defi = t.defi();
         QCOMPARE(defi.preuve.size(), std::size_t(3));
-        press(t.window.get(), qPrintable(answerName(defi.bonneReponse == 0 ? 1 : 0)));
+        press(t.window.get(), qPrintable(wrongAnswer(defi)));
         const QString said = verdictRead(t.window.get());
         const Arbre& arbre = t.tree.arbre();
         const QString proof = QStringLiteral("%1 et %2 ont ").arg(QString::fromStdString(arbre.numero(defi.preuve[0])),
