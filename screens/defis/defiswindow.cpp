@@ -75,9 +75,9 @@ DefisWindow::DefisWindow(DefisStore& store, QWidget* familyScreen, TreeStore* tr
     choices->addStretch();
     // In the row's free end, so that nothing else moves; Tab reaches it right after the kinds.
     QRadioButton* treeKind = radio("OptArbre", QStringLiteral("Arbre"),
-                               tree_ ? QStringLiteral("réponds à des questions sur ton arbre de famille")
-                                     : QStringLiteral("pas d'arbre de famille pour ces défis"),
-                               kinds_);
+                                   tree_ ? QStringLiteral("réponds à des questions sur ton arbre de famille")
+                                         : QStringLiteral("pas d'arbre de famille pour ces défis"),
+                                   kinds_);
     treeKind->setEnabled(tree_ != nullptr);
     choices->addWidget(treeKind);
     setTabOrder(share, treeKind);

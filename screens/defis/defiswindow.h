@@ -28,7 +28,7 @@ class DefisWindow : public QWidget {
 public:
     // A tool window of its family screen: it stays above the screen while the pupil makes the
     // child there, and goes with it.
-    // Without a tree (`tree` null) the kind « Arbre » is disabled.
+    // `tree`, when given, outlives the window; without it the kind « Arbre » is disabled.
     DefisWindow(DefisStore& store, QWidget* familyScreen, TreeStore* tree);
     ~DefisWindow() override;
     // Its size at 100 %, for the placement rule (see companionplace).
