@@ -294,9 +294,11 @@ SerieDeDefis::SerieDeDefis(const Famille& famille, std::uint32_t graine, const E
     tirer(defi_.sorte, defi_.niveau);
 }
 
-std::string SerieDeDefis::score() const {
-    return "Réussis : " + std::to_string(reussis_) + " sur " + std::to_string(repondus_);
+std::string texteDuScore(int reussis, int repondus) {
+    return "Réussis : " + std::to_string(reussis) + " sur " + std::to_string(repondus);
 }
+
+std::string SerieDeDefis::score() const { return texteDuScore(reussis_, repondus_); }
 
 void SerieDeDefis::choisir(SorteDeDefi sorte, int niveau) { tirer(sorte, std::clamp(niveau, kNiveauMin, kNiveauMax)); }
 

@@ -78,6 +78,8 @@ inline constexpr std::string_view kPasEncore = "Pas encore :";
 inline constexpr std::string_view kSiPossible = "Si, c'est possible :";
 inline constexpr std::string_view kEtaitImpossible = "Ce défi était impossible :";
 inline constexpr std::string_view kPourTEntrainer = "(pour t'entraîner : ce défi ne compte plus)";
+// « Réussis : 2 sur 3 »: k défis won out of n answered.
+std::string texteDuScore(int reussis, int repondus);
 // How « Réussis : k sur n » counts, in one sentence for the pupil.
 inline constexpr std::string_view kCommentCompterLeScore =
     "Le score compte les défis auxquels tu as répondu, et un défi n'est réussi que si tu le gagnes avant "

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "defis.h"
+#include "seriedelarbre.h"
 
 #include <QObject>
 
@@ -17,7 +18,7 @@ class DefisStore : public QObject {
 public:
     // `enfant` is the couple's child being made, which outlives the store.
     DefisStore(const Famille& famille, std::uint32_t graine, const Enfant& enfant)
-        : famille_(famille), graine_(graine), enfant_(enfant) {}
+        : famille_(famille), graine_(graine), enfant_(enfant), arbre_(graine, famille.numero) {}
 
     const Famille& famille() const { return famille_; }
     // The class's seed, shown in the window so that a teacher can give it to everyone.
@@ -29,6 +30,10 @@ public:
             serie_.emplace(famille_, graine_, enfant_);
         return *serie_;
     }
+    // The défis drawn from the family tree, in the same score; and whether the window shows them.
+    SerieDeLArbre& arbre() { return arbre_; }
+    bool arbreChoisi() const { return arbreChoisi_; }
+    void choisirLArbre(bool choisi) { arbreChoisi_ = choisi; }
     // The couple's child changed (an allele given, or a new child begun).
     void suivre() {
         if (!serie_)
@@ -39,6 +44,8 @@ public:
     // The couple is left: the défis and the score go.
     void forget() {
         serie_.reset();
+        arbre_ = SerieDeLArbre(graine_, famille_.numero);
+        arbreChoisi_ = false;
         emit changed();
     }
 
@@ -51,6 +58,8 @@ private:
     std::uint32_t graine_;
     const Enfant& enfant_;
     std::optional<SerieDeDefis> serie_;
+    SerieDeLArbre arbre_;
+    bool arbreChoisi_ = false;
 };
 
 } // namespace brassolie

@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "screenground.h"
 #include "targetportrait.h"
+#include "treestore.h"
 #include "zoomedgeometry.h"
 
 #include <QAccessible>
@@ -13,11 +14,20 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include <array>
+
 namespace brassolie {
 
 namespace {
 
 constexpr std::size_t kMostShares = 6;
+constexpr int kTreeKind = 2;
+
+// What each level asks: on the couple, then on the family tree, where the level picks the question.
+constexpr std::array<const char*, kNiveauMax> kLevelTips{"un seul caractère", "plusieurs caractères",
+                                                         "le plus difficile : tous les caractères, ou deux à la fois"};
+constexpr std::array<const char*, kNiveauMax> kTreeLevelTips{
+    "quel allèle domine ?", "quels allèles porte une personne de l'arbre ?", "quelle part des enfants d'un couple de l'arbre ?"};
 
 // The child the target describes, for its portrait: only the looks, no allele.
 Enfant enfantDeLaCible(const Defi& defi) {
@@ -37,8 +47,8 @@ QString markLine(const Marque& marque) {
 
 } // namespace
 
-DefisWindow::DefisWindow(DefisStore& store, QWidget* familyScreen)
-    : QWidget(familyScreen, Qt::Tool), store_(store) {
+DefisWindow::DefisWindow(DefisStore& store, QWidget* familyScreen, TreeStore* tree)
+    : QWidget(familyScreen, Qt::Tool), store_(store), tree_(tree) {
     const Famille& famille = store.famille();
     setObjectName(QStringLiteral("FrmDefis%1").arg(famille.numero));
     setWindowTitle(QStringLiteral("Défis — Famille %1").arg(famille.numero));
@@ -51,19 +61,26 @@ DefisWindow::DefisWindow(DefisStore& store, QWidget* familyScreen)
     auto* choices = new QHBoxLayout;
     choices->addWidget(radio("OptFabriquer", QStringLiteral("Fabriquer"),
                              QStringLiteral("fabrique sur l'écran de la famille l'enfant demandé"), kinds_));
-    choices->addWidget(radio("OptQuellePart", QStringLiteral("Quelle part ?"),
-                             QStringLiteral("dis quelle part des enfants du couple aura ces caractères"), kinds_));
+    QRadioButton* share = radio("OptQuellePart", QStringLiteral("Quelle part ?"),
+                                QStringLiteral("dis quelle part des enfants du couple aura ces caractères"), kinds_);
+    choices->addWidget(share);
     choices->addSpacing(2 * fontMetrics().height());
     for (int niveau = kNiveauMin; niveau <= kNiveauMax; ++niveau) {
-        static constexpr const char* kTips[] = {"un seul caractère", "plusieurs caractères",
-                                                "le plus difficile : tous les caractères, ou deux à la fois"};
         const QByteArray name = "OptNiveau" + QByteArray::number(niveau);
         QRadioButton* level = radio(name.constData(), QStringLiteral("niveau %1").arg(niveau),
-                                    QString::fromUtf8(kTips[niveau - 1]), levels_);
+                                    QString::fromUtf8(kLevelTips[std::size_t(niveau - 1)]), levels_);
         levels_->setId(level, niveau);
         choices->addWidget(level);
     }
     choices->addStretch();
+    // In the row's free end, so that nothing else moves; Tab reaches it right after the kinds.
+    QRadioButton* treeKind = radio("OptArbre", QStringLiteral("Arbre"),
+                                   tree_ ? QStringLiteral("réponds à des questions sur ton arbre de famille")
+                                         : QStringLiteral("pas d'arbre de famille pour ces défis"),
+                                   kinds_);
+    treeKind->setEnabled(tree_ != nullptr);
+    choices->addWidget(treeKind);
+    setTabOrder(share, treeKind);
 
     statement_ = backgroundText("LblEnonce", this);
     zoomed::setFont(statement_, uiFont({.points = 12, .bold = true}));
@@ -91,6 +108,15 @@ DefisWindow::DefisWindow(DefisStore& store, QWidget* familyScreen)
     answers->addSpacing(fontMetrics().height());
     answers->addWidget(grid_);
     answers->addStretch();
+    // A tree défi's « can't tell » on a row of its own, below the answers it is not one of.
+    cannotTell_ = button("CmdOnNeSaitPas", kOnNePeutPasSavoir, "répondre");
+    connect(cannotTell_, &QAbstractButton::clicked, this, [this] {
+        if (const auto& defi = store_.arbre().defi())
+            answer(defi->choix.size() - 1);
+    });
+    auto* lastAnswer = new QHBoxLayout;
+    lastAnswer->addWidget(cannotTell_);
+    lastAnswer->addStretch();
 
     verdict_ = backgroundText("LblVerdict", this);
     verdict_->setAccessibleName(QStringLiteral("Verdict"));
@@ -121,17 +147,26 @@ DefisWindow::DefisWindow(DefisStore& store, QWidget* familyScreen)
     whole->addLayout(defi);
     whole->addWidget(marks_);
     whole->addLayout(answers);
+    whole->addLayout(lastAnswer);
     whole->addWidget(verdict_);
     whole->addStretch(1);
     whole->addLayout(bottom);
 
     // The window opens on the défi the couple was at, or on the first: Fabriquer, niveau 1.
     const Defi& current = store.serie().defi();
-    kinds_->button(current.sorte == SorteDeDefi::Fabriquer ? 0 : 1)->setChecked(true);
-    levels_->button(current.niveau)->setChecked(true);
+    if (onTree()) {
+        treeKind->setChecked(true);
+        levels_->button(int(store.arbre().sorte()) + kNiveauMin)->setChecked(true);
+        store.arbre().suivre(tree_->arbre());
+    } else {
+        kinds_->button(current.sorte == SorteDeDefi::Fabriquer ? 0 : 1)->setChecked(true);
+        levels_->button(current.niveau)->setChecked(true);
+    }
     connect(kinds_, &QButtonGroup::idClicked, this, &DefisWindow::chosen);
     connect(levels_, &QButtonGroup::idClicked, this, &DefisWindow::chosen);
     showDefi();
+    if (tree_)
+        connect(tree_, &TreeStore::changed, this, &DefisWindow::followTree);
 
     // The couple's défis judge each child made on the screen; the window only shows them.
     connect(&store, &DefisStore::changed, this, [this] {
@@ -140,6 +175,8 @@ DefisWindow::DefisWindow(DefisStore& store, QWidget* familyScreen)
     });
     zoomed::follow(this);
 }
+
+DefisWindow::~DefisWindow() { setTreeDefiOpen(false); }
 
 QRadioButton* DefisWindow::radio(const char* name, const QString& caption, const QString& tooltip,
                                  QButtonGroup* group) {
@@ -157,18 +194,40 @@ CaptionButton* DefisWindow::button(std::string_view name, std::string_view capti
     return b;
 }
 
+bool DefisWindow::onTree() const { return tree_ && store_.arbreChoisi(); }
+
 void DefisWindow::chosen() {
-    const SorteDeDefi sorte = kinds_->checkedId() == 0 ? SorteDeDefi::Fabriquer : SorteDeDefi::QuellePart;
-    store_.serie().choisir(sorte, levels_->checkedId());
+    store_.choisirLArbre(tree_ && kinds_->checkedId() == kTreeKind);
+    if (onTree()) {
+        // On the tree the level picks the question: dominance, alleles, then shares.
+        store_.arbre().choisir(tree_->arbre(), SorteDeDefiDeLArbre(levels_->checkedId() - kNiveauMin));
+    } else {
+        const SorteDeDefi sorte = kinds_->checkedId() == 0 ? SorteDeDefi::Fabriquer : SorteDeDefi::QuellePart;
+        store_.serie().choisir(sorte, levels_->checkedId());
+    }
     showDefi();
 }
 
 void DefisWindow::next() {
-    store_.serie().suivant();
+    if (onTree())
+        store_.arbre().suivant(tree_->arbre());
+    else
+        store_.serie().suivant();
     showDefi();
 }
 
+// The tree changed: its défi speaks of people that may now bear other numbers, or can now be drawn.
+void DefisWindow::followTree() {
+    if (onTree() && store_.arbre().suivre(tree_->arbre()))
+        showDefi();
+}
+
 void DefisWindow::answer(std::size_t choice) {
+    if (onTree()) {
+        store_.arbre().repondre(choice);
+        showVerdict();
+        return;
+    }
     const std::vector<Fraction>& choix = store_.serie().defi().choix;
     if (choice >= choix.size())
         return;
@@ -182,6 +241,12 @@ void DefisWindow::sayImpossible() {
 }
 
 void DefisWindow::askGrid() {
+    if (onTree()) {
+        const auto& defi = store_.arbre().defi();
+        if (defi && defi->sorte == SorteDeDefiDeLArbre::QuellePart)
+            emit treeGridAsked(defi->concernes.at(0), defi->concernes.at(1), defi->caractere);
+        return;
+    }
     const std::vector<Caractere> caracteres = store_.serie().defi().caracteres();
     if (caracteres.empty())
         return;
@@ -190,6 +255,17 @@ void DefisWindow::askGrid() {
 }
 
 void DefisWindow::showDefi() {
+    for (QAbstractButton* level : levels_->buttons()) {
+        const auto& tips = onTree() ? kTreeLevelTips : kLevelTips;
+        level->setToolTip(QString::fromUtf8(tips[std::size_t(levels_->id(level) - kNiveauMin)]));
+        level->setAccessibleDescription(level->toolTip());
+    }
+    if (onTree()) {
+        showTreeDefi();
+        return;
+    }
+    setTreeDefiOpen(false);
+    cannotTell_->setVisible(false);
     const Defi& defi = store_.serie().defi();
     const bool fabriquer = defi.sorte == SorteDeDefi::Fabriquer;
     statement_->setText(toQString(defi.enonce));
@@ -199,21 +275,59 @@ void DefisWindow::showDefi() {
     portrait_->setVisible(fabriquer && defi.niveau == kNiveauMax);
     marks_->setVisible(fabriquer);
     impossible_->setVisible(fabriquer);
-    for (std::size_t i = 0; i < shares_.size(); ++i) {
-        const bool shown = !fabriquer && i < defi.choix.size();
-        if (shown) {
-            const QString share = toQString(enChiffres(defi.choix[i]));
-            shares_[i]->setText(share);
-            shares_[i]->setAccessibleName(share);
-            shares_[i]->setToolTip(QStringLiteral("répondre %1").arg(share));
-            shares_[i]->setAccessibleDescription(shares_[i]->toolTip());
-            shares_[i]->updateGeometry();
-        }
-        shares_[i]->setVisible(shown);
-    }
+    std::vector<QString> shares;
+    if (!fabriquer)
+        for (Fraction part : defi.choix)
+            shares.push_back(toQString(enChiffres(part)));
+    showAnswers(shares);
     grid_->setVisible(!fabriquer);
     showMarks();
     showVerdict();
+}
+
+// The défi drawn from the tree, or what to build before one can be.
+void DefisWindow::showTreeDefi() {
+    const std::optional<DefiDeLArbre>& defi = store_.arbre().defi();
+    const auto first = ceQuIlFautDAbord(tree_->arbre(), store_.arbre().sorte());
+    statement_->setText(defi ? toQString(defi->enonce) : first ? toQString(*first) : QString());
+    statement_->setAccessibleName(defi ? QStringLiteral("Question") : QStringLiteral("À faire d'abord"));
+    statement_->setAccessibleDescription(QString());
+    portrait_->setVisible(false);
+    marks_->setVisible(false);
+    impossible_->setVisible(false);
+    std::vector<QString> choices;
+    if (defi)
+        for (const std::string& choix : defi->choix)
+            choices.push_back(toQString(choix));
+    const bool cannotTell = !choices.empty() && (choices.back() == toQString(kLArbreNeLeDitPas) ||
+                                                 choices.back() == toQString(kOnNePeutPasSavoir));
+    if (cannotTell) {
+        setCaption(cannotTell_, choices.back());
+        choices.pop_back();
+    }
+    cannotTell_->setVisible(cannotTell);
+    showAnswers(choices);
+    grid_->setVisible(defi && defi->sorte == SorteDeDefiDeLArbre::QuellePart);
+    showVerdict();
+    setTreeDefiOpen(isVisible() && defi);
+}
+
+// One button per answer the défi offers, the others hidden.
+void DefisWindow::showAnswers(const std::vector<QString>& captions) {
+    for (std::size_t i = 0; i < shares_.size(); ++i) {
+        const bool shown = i < captions.size();
+        if (shown)
+            setCaption(shares_[i], captions[i]);
+        shares_[i]->setVisible(shown);
+    }
+}
+
+void DefisWindow::setCaption(CaptionButton* answer, const QString& caption) {
+    answer->setText(caption);
+    answer->setAccessibleName(caption);
+    answer->setToolTip(QStringLiteral("répondre %1").arg(caption));
+    answer->setAccessibleDescription(answer->toolTip());
+    answer->updateGeometry();
 }
 
 void DefisWindow::showMarks() {
@@ -226,9 +340,9 @@ void DefisWindow::showMarks() {
 
 void DefisWindow::showVerdict() {
     const SerieDeDefis& serie = store_.serie();
-    const QString text = toQString(serie.verdict().texte);
+    const QString text = toQString((onTree() ? store_.arbre().verdict() : serie.verdict()).texte);
     verdict_->setText(text);
-    score_->setText(toQString(serie.score()));
+    score_->setText(toQString(scoreDeLaFenetre(serie, store_.arbre())));
     if (text == lastVerdict_)
         return;
     lastVerdict_ = text;
@@ -238,6 +352,23 @@ void DefisWindow::showVerdict() {
         QAccessibleEvent alert(verdict_, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
+}
+
+void DefisWindow::setTreeDefiOpen(bool open) {
+    if (open == treeDefiOpen_)
+        return;
+    treeDefiOpen_ = open;
+    emit arbreDefiOuvert(open);
+}
+
+void DefisWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    setTreeDefiOpen(onTree() && store_.arbre().defi());
+}
+
+void DefisWindow::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    setTreeDefiOpen(false);
 }
 
 void DefisWindow::mouseMoveEvent(QMouseEvent* e) {

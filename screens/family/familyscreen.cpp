@@ -59,7 +59,7 @@ FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple)
       defis_(
           couple.window(CoupleWindow::Defis),
           [this] {
-              auto* window = new DefisWindow(couple_.defis(), this);
+              auto* window = new DefisWindow(couple_.defis(), this, nullptr);
               connect(window, &DefisWindow::gridAsked, this, &FamilyScreen::showGrid);
               return window;
           },

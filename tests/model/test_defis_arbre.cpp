@@ -1,9 +1,10 @@
 // The défis on the tree: over many random trees and seeds every right answer stands once among
 // its choices and is true to the tree; no défi before the tree can carry it; the sentences of a
-// small fixture tree.
+// small fixture tree. A series of them counts each défi's first answer and follows the tree.
 #include "arbre.h"
 #include "chances.h"
 #include "defisdelarbre.h"
+#include "seriedelarbre.h"
 
 #include <QtTest>
 
@@ -44,7 +45,21 @@ Arbre arbreDuCouple() {
     return arbre;
 }
 
+// A series' answers: the right one, a wrong one, or « défi suivant ».
+enum class Geste { Juste, Faux, Suivant };
+
+void jouer(SerieDeLArbre& serie, const Arbre& arbre, Geste geste) {
+    const DefiDeLArbre& d = *serie.defi();
+    switch (geste) {
+    case Geste::Juste: serie.repondre(d.bonneReponse); break;
+    case Geste::Faux: serie.repondre(d.bonneReponse == 0 ? 1 : 0); break;
+    case Geste::Suivant: serie.suivant(arbre); break;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<Geste>)
 
 class TestDefisArbre : public QObject {
     Q_OBJECT
@@ -149,6 +164,92 @@ private slots:
             }
         }
         QFAIL("no seed asks this");
+    }
+
+    // The first answer decides; the verdict shows the right answer, so a later one only trains;
+    // the tree's défis add to the window's one score.
+    void serieCompteLaPremiereReponse_data() {
+        QTest::addColumn<std::vector<Geste>>("gestes");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<bool>("pourTEntrainer");
+        using G = Geste;
+        QTest::newRow("juste") << std::vector{G::Juste} << "Réussis : 1 sur 1" << "Défi réussi !" << false;
+        QTest::newRow("faux puis juste") << std::vector{G::Faux, G::Juste} << "Réussis : 0 sur 1" << "Défi réussi !" << true;
+        QTest::newRow("juste puis faux") << std::vector{G::Juste, G::Faux} << "Réussis : 1 sur 1" << "Pas encore :" << false;
+        QTest::newRow("faux, suivant, juste")
+            << std::vector{G::Faux, G::Suivant, G::Juste} << "Réussis : 1 sur 2" << "Défi réussi !" << false;
+        QTest::newRow("suivant sans répondre") << std::vector{G::Suivant} << "Réussis : 0 sur 0" << "" << false;
+    }
+    void serieCompteLaPremiereReponse() {
+        QFETCH(std::vector<Geste>, gestes);
+        QFETCH(QString, score);
+        QFETCH(QString, verdict);
+        QFETCH(bool, pourTEntrainer);
+        const Arbre arbre = arbreDuCouple();
+        for (SorteDeDefiDeLArbre sorte : {SorteDeDefiDeLArbre::QuelAlleleDomine, SorteDeDefiDeLArbre::QuelsAlleles,
+                                          SorteDeDefiDeLArbre::QuellePart}) {
+            SerieDeLArbre serie(7, 1);
+            serie.choisir(arbre, sorte);
+            QVERIFY(serie.defi());
+            for (Geste g : gestes)
+                jouer(serie, arbre, g);
+            const SerieDeDefis defis(familleNumero(1), 7);
+            QCOMPARE(qs(scoreDeLaFenetre(defis, serie)), score);
+            QVERIFY2(qs(serie.verdict().texte).startsWith(verdict), serie.verdict().texte.c_str());
+            QCOMPARE(qs(serie.verdict().texte).endsWith(qs(std::string(kPourTEntrainer))), pourTEntrainer);
+        }
+    }
+
+    // One seed and one tree: the same défis in the same order, never the same twice in a row.
+    void uneGraineUneSerie() {
+        std::mt19937 hasard(3);
+        const Arbre arbre = arbreAuHasard(hasard);
+        auto enonces = [&arbre](std::uint32_t graine, int famille) {
+            SerieDeLArbre serie(graine, famille);
+            QStringList vus;
+            for (SorteDeDefiDeLArbre sorte : {SorteDeDefiDeLArbre::QuelAlleleDomine, SorteDeDefiDeLArbre::QuelsAlleles,
+                                              SorteDeDefiDeLArbre::QuellePart}) {
+                serie.choisir(arbre, sorte);
+                for (int i = 0; i < 8; ++i, serie.suivant(arbre)) {
+                    if (!vus.isEmpty() && i > 0 && vus.back() == qs(serie.defi()->enonce))
+                        return QStringList{"deux fois de suite : " + vus.back()};
+                    vus << qs(serie.defi()->enonce);
+                }
+            }
+            return vus;
+        };
+        QCOMPARE(enonces(7, 1), enonces(7, 1));
+        QVERIFY(enonces(7, 1) != enonces(8, 1));
+        QVERIFY(enonces(7, 1) != enonces(7, 2));
+        QCOMPARE(enonces(7, 1).size(), 24);
+    }
+
+    // Nothing drawn before the tree can carry it; a changed tree draws again and clears the
+    // verdict, the score stays; the same tree changes nothing.
+    void serieSuitLArbre() {
+        Arbre arbre;
+        SerieDeLArbre serie(7, 2);
+        serie.choisir(arbre, SorteDeDefiDeLArbre::QuellePart);
+        QVERIFY(!serie.defi());
+        QVERIFY(!serie.suivre(arbre));
+        const int fille = *arbre.ajouterEnfantDeLaFamille(familleNumero(1), enfantDesChoix(familleNumero(1), 0));
+        const int garcon = *arbre.ajouterEnfantDeLaFamille(familleNumero(2), enfantDesChoix(familleNumero(2), 0xC002));
+        QVERIFY(serie.suivre(arbre));
+        QVERIFY(!serie.defi());
+        arbre.formerCouple(fille, garcon);
+        QVERIFY(serie.suivre(arbre));
+        QVERIFY(serie.defi());
+        jouer(serie, arbre, Geste::Juste);
+        QVERIFY(!serie.suivre(arbre));
+        QVERIFY(serie.verdict().gagne());
+        std::mt19937 hasard(1);
+        arbre.ajouterEnfantAuHasard(0, hasard);
+        QVERIFY(serie.suivre(arbre));
+        QVERIFY(serie.defi());
+        QCOMPARE(serie.verdict().sorte, Verdict::Sorte::Aucun);
+        QCOMPARE(serie.reussis(), 1);
+        QCOMPARE(serie.repondus(), 1);
     }
 };
 

@@ -1,7 +1,8 @@
 // The défis window of each family screen: it opens on « Fabriquer », niveau 1; the child made on
 // the screen wins or misses the target; « C'est impossible » and the share buttons answer; the
 // score counts each défi once; the défi outlives « fabriquer un autre enfant » and is forgotten
-// with the couple; one seed gives one series of défis.
+// with the couple; one seed gives one series of défis. The kind « Arbre » asks about the family
+// tree: the level picks the question, the verdict names the people, the score is the same one.
 #include "chances.h"
 #include "controls.h"
 #include "defiswindow.h"
@@ -9,14 +10,19 @@
 #include "familytest.h"
 #include "gameteswindow.h"
 #include "gridview.h"
+#include "treestore.h"
 #include "zoom.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 using namespace brassolie;
 using namespace brassolie::test;
+
+Q_DECLARE_METATYPE(brassolie::SorteDeDefiDeLArbre)
 
 namespace {
 
@@ -59,6 +65,48 @@ const Defi& nextUntil(DefisWindow* w, bool possible) {
         press(w, "CmdDefiSuivant");
     return w->serie().defi();
 }
+
+// The window of a couple's défis on a family tree of its own: family 1's girl and family 2's boy
+// (I-3 and I-4 are Rhesus +, their son II-2 Rhesus -), as a couple or not, with 4 children.
+struct TreeFixture {
+    enum class Tree { Empty, TwoChildren, Couple };
+    explicit TreeFixture(int famille, Tree shape = Tree::Couple)
+        : store(familleNumero(famille), 7, enfant), tree(7) {
+        if (shape != Tree::Empty) {
+            girl = *tree.ajouterEnfantDeLaFamille(familleNumero(1), enfantDesChoix(familleNumero(1), 0));
+            boy = *tree.ajouterEnfantDeLaFamille(familleNumero(2), enfantDesChoix(familleNumero(2), 0xC002));
+        }
+        if (shape == Tree::Couple)
+            formCouple();
+        window = std::make_unique<DefisWindow>(store, nullptr, &tree);
+        window->show();
+    }
+    void formCouple() {
+        tree.formerCouple(girl, boy);
+        tree.seed(3);
+        tree.enfantsAuHasard(0, 4);
+    }
+    // The kind « Arbre » at this level.
+    void choose(int niveau) {
+        press(window.get(), "OptArbre");
+        press(window.get(), qPrintable(QStringLiteral("OptNiveau%1").arg(niveau)));
+    }
+    const DefiDeLArbre& defi() const { return *window->serieDeLArbre().defi(); }
+
+    Enfant enfant;
+    DefisStore store;
+    TreeStore tree;
+    int girl = 0, boy = 0;
+    std::unique_ptr<DefisWindow> window;
+};
+
+// The button of a tree défi's choice: « can't tell » has a row of its own.
+QString answerName(const DefiDeLArbre& defi, std::size_t i) {
+    const bool cannotTell = defi.sorte != SorteDeDefiDeLArbre::QuellePart && i + 1 == defi.choix.size();
+    return cannotTell ? QStringLiteral("CmdOnNeSaitPas") : QStringLiteral("CmdPart%1").arg(i + 1);
+}
+QString wrongAnswer(const DefiDeLArbre& defi) { return answerName(defi, defi.bonneReponse == 0 ? 1 : 0); }
+QString rightAnswer(const DefiDeLArbre& defi) { return answerName(defi, defi.bonneReponse); }
 
 } // namespace
 
@@ -355,6 +403,159 @@ private slots:
             tabbed << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(tabbed, (QStringList{"OptFabriquer", "OptNiveau1", "CmdImpossible", "CmdDefiSuivant"}));
+    }
+
+    // Each level asks its question of the tree; the buttons are the défi's choices; a first
+    // answer wrong then right counts one défi, lost; « voir l'échiquier » asks for the grid of the
+    // couple the question names. The window remembers the kind when it opens again.
+    void treeDefi_data() {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<SorteDeDefiDeLArbre>("sorte");
+        QTest::newRow("quel allèle domine") << 1 << SorteDeDefiDeLArbre::QuelAlleleDomine;
+        QTest::newRow("quels allèles") << 2 << SorteDeDefiDeLArbre::QuelsAlleles;
+        QTest::newRow("quelle part") << 3 << SorteDeDefiDeLArbre::QuellePart;
+    }
+    void treeDefi() {
+        QFETCH_GLOBAL(int, famille);
+        QFETCH(int, niveau);
+        QFETCH(SorteDeDefiDeLArbre, sorte);
+        TreeFixture t(famille);
+        DefisWindow* w = t.window.get();
+        QSignalSpy opened(w, &DefisWindow::arbreDefiOuvert);
+        QVERIFY(!w->treeDefiOpen());
+        t.choose(niveau);
+        QVERIFY(w->treeDefiOpen());
+        QCOMPARE(opened.count(), 1);
+        const DefiDeLArbre defi = t.defi();
+        QCOMPARE(defi.sorte, sorte);
+        QCOMPARE(part<QLabel>(w, "LblEnonce")->text(), QString::fromStdString(defi.enonce));
+        for (std::size_t i = 0; i < defi.choix.size(); ++i)
+            QCOMPARE(part<QAbstractButton>(w, qPrintable(answerName(defi, i)))->text(), QString::fromStdString(defi.choix[i]));
+        QCOMPARE(part(w, "CmdOnNeSaitPas")->isVisible(), sorte != SorteDeDefiDeLArbre::QuellePart);
+        const std::size_t shares = defi.choix.size() - (sorte != SorteDeDefiDeLArbre::QuellePart ? 1 : 0);
+        for (std::size_t i = 0; i < 6; ++i)
+            QCOMPARE(part(w, qPrintable(QStringLiteral("CmdPart%1").arg(i + 1)))->isVisible(), i < shares);
+        QVERIFY(!part(w, "CmdImpossible")->isVisible() && !part(w, "LblMarques")->isVisible());
+
+        press(w, qPrintable(wrongAnswer(defi)));
+        QVERIFY2(verdictRead(w).startsWith(QStringLiteral("Pas encore : ")), qPrintable(verdictRead(w)));
+        QVERIFY(verdictRead(w).contains(QString::fromStdString(defi.explication)));
+        QCOMPARE(score(w), QStringLiteral("Réussis : 0 sur 1"));
+        press(w, qPrintable(rightAnswer(defi)));
+        QVERIFY2(verdictRead(w).startsWith(QStringLiteral("Défi réussi !")), qPrintable(verdictRead(w)));
+        QCOMPARE(score(w), QStringLiteral("Réussis : 0 sur 1"));
+
+        QSignalSpy grid(w, &DefisWindow::treeGridAsked);
+        QCOMPARE(part(w, "CmdVoirEchiquier")->isVisible(), sorte == SorteDeDefiDeLArbre::QuellePart);
+        if (sorte == SorteDeDefiDeLArbre::QuellePart) {
+            press(w, "CmdVoirEchiquier");
+            QCOMPARE(grid.count(), 1);
+            QCOMPARE(grid.at(0).at(0).toInt(), t.girl);
+            QCOMPARE(grid.at(0).at(1).toInt(), t.boy);
+            QCOMPARE(grid.at(0).at(2).value<Caractere>(), defi.caractere);
+        }
+
+        press(w, "CmdDefiSuivant");
+        press(w, qPrintable(rightAnswer(t.defi())));
+        QCOMPARE(score(w), QStringLiteral("Réussis : 1 sur 2"));
+        const std::string shown = t.defi().enonce;
+        t.window.reset();
+        QCOMPARE(opened.count(), 2); // a window that goes closes its défi
+        QCOMPARE(opened.last().at(0).toBool(), false);
+        DefisWindow again(t.store, nullptr, &t.tree);
+        QVERIFY(part<QRadioButton>(&again, "OptArbre")->isChecked());
+        QVERIFY(part<QRadioButton>(&again, qPrintable(QStringLiteral("OptNiveau%1").arg(niveau)))->isChecked());
+        QCOMPARE(part<QLabel>(&again, "LblEnonce")->text(), QString::fromStdString(shown));
+        QCOMPARE(score(&again), QStringLiteral("Réussis : 1 sur 2"));
+    }
+
+    // A wrong answer to « Quel allèle domine ? » gets the proof, naming the parents and the child.
+    void verdictNamesThePeople() {
+        QFETCH_GLOBAL(int, famille);
+        TreeFixture t(famille);
+        t.choose(1);
+        for (int i = 0; i < 50 && t.defi().preuve.empty(); ++i)
+            press(t.window.get(), "CmdDefiSuivant");
+        const DefiDeLArbre defi = t.defi();
+        QCOMPARE(defi.preuve.size(), std::size_t(3));
+        press(t.window.get(), qPrintable(wrongAnswer(defi)));
+        const QString said = verdictRead(t.window.get());
+        const Arbre& arbre = t.tree.arbre();
+        const QString proof = QStringLiteral("%1 et %2 ont ").arg(QString::fromStdString(arbre.numero(defi.preuve[0])),
+                                                                  QString::fromStdString(arbre.numero(defi.preuve[1])));
+        QVERIFY2(said.startsWith(QStringLiteral("Pas encore : ")) && said.contains(proof), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("leur enfant %1 a ").arg(QString::fromStdString(arbre.numero(defi.preuve[2])))),
+                 qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral(" est récessif.")), qPrintable(said));
+    }
+
+    // A défi the tree cannot carry is not drawn: the window says what to build first, offers no
+    // answer, and draws the défi as soon as the tree can carry it.
+    void whatToBuildFirst_data() {
+        QTest::addColumn<TreeFixture::Tree>("shape");
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("no child") << TreeFixture::Tree::Empty << 1 << "Fabrique d'abord des enfants dans les familles.";
+        QTest::newRow("no couple")
+            << TreeFixture::Tree::TwoChildren << 3 << "Forme d'abord un couple : un enfant de chaque famille, une fille et un garçon.";
+    }
+    void whatToBuildFirst() {
+        QFETCH_GLOBAL(int, famille);
+        QFETCH(TreeFixture::Tree, shape);
+        QFETCH(int, niveau);
+        QFETCH(QString, first);
+        TreeFixture t(famille, shape);
+        DefisWindow* w = t.window.get();
+        t.choose(niveau);
+        QCOMPARE(part<QLabel>(w, "LblEnonce")->text(), first);
+        QVERIFY(!w->treeDefiOpen());
+        QVERIFY(!part(w, "CmdPart1")->isVisible() && !part(w, "CmdVoirEchiquier")->isVisible());
+        if (shape == TreeFixture::Tree::Empty) {
+            t.girl = *t.tree.ajouterEnfantDeLaFamille(familleNumero(1), enfantDesChoix(familleNumero(1), 0));
+            t.boy = *t.tree.ajouterEnfantDeLaFamille(familleNumero(2), enfantDesChoix(familleNumero(2), 0xC002));
+        } else {
+            t.formCouple();
+        }
+        QVERIFY(w->treeDefiOpen());
+        QCOMPARE(part<QLabel>(w, "LblEnonce")->text(), QString::fromStdString(t.defi().enonce));
+        QVERIFY(part(w, "CmdPart1")->isVisible());
+        w->hide();
+        QVERIFY(!w->treeDefiOpen());
+    }
+
+    // The kind « Arbre »: in the free end of the row of kinds, so that at 100 % nothing else moves;
+    // Tab reaches it right after the kinds; disabled, and says why, in a window without a tree.
+    void treeKindInFreeSpace() {
+        QFETCH_GLOBAL(int, famille);
+        FamilyFixture f(famille);
+        DefisWindow* w = openDefis(f);
+        QVERIFY(w);
+        auto* kind = part<QRadioButton>(w, "OptArbre");
+        QVERIFY(kind->isVisible() && !kind->isEnabled());
+        QVERIFY(!kind->toolTip().isEmpty());
+        const QImage with = w->grab().toImage();
+        const QRect where = kind->geometry();
+        QVERIFY(w->rect().contains(where));
+        QVERIFY(where.left() > part(w, "OptNiveau3")->geometry().right());
+        kind->hide();
+        w->layout()->activate();
+        const QImage without = w->grab().toImage();
+        kind->show();
+        QCOMPARE(with.size(), without.size());
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    QVERIFY2(where.contains(x, y), qPrintable(QStringLiteral("%1,%2 changed").arg(x).arg(y)));
+
+        TreeFixture t(famille);
+        t.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
+        t.choose(2);
+        part(t.window.get(), "OptArbre")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("OptNiveau2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("OptArbre"));
     }
 
     void followsTheZoom() {
