@@ -34,9 +34,9 @@ ScreenWindow* ScreenRegistry::create(ScreenId id) {
     case ScreenId::Accueil:
         return new StartScreen(*this);
     case ScreenId::Famille1:
-        return new FamilyScreen(*this, couple(1));
+        return new FamilyScreen(*this, couple(1), *tree_);
     case ScreenId::Famille2:
-        return new FamilyScreen(*this, couple(2));
+        return new FamilyScreen(*this, couple(2), *tree_);
     }
     return nullptr;
 }

@@ -9,6 +9,7 @@
 #include "defiswindow.h"
 #include "gameteswindow.h"
 #include "siblingswindow.h"
+#include "treestore.h"
 #include "zoomedgeometry.h"
 
 #include <QDate>
@@ -40,9 +41,9 @@ void requireConsistentLayout(const Famille& famille) {
 
 } // namespace
 
-FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple)
+FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple, TreeStore& tree)
     : ScreenWindow(couple.famille().titre, familyLayout(couple.famille()).background), navigator_(navigator),
-      couple_(couple), famille_(&couple.famille()),
+      couple_(couple), tree_(tree), famille_(&couple.famille()),
       siblingsWindow_(
           couple.window(CoupleWindow::Siblings), [this] { return new SiblingsWindow(couple_.siblings()); },
           placement()),
@@ -59,8 +60,10 @@ FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple)
       defis_(
           couple.window(CoupleWindow::Defis),
           [this] {
-              auto* window = new DefisWindow(couple_.defis(), this, nullptr);
+              auto* window = new DefisWindow(couple_.defis(), this, &tree_);
               connect(window, &DefisWindow::gridAsked, this, &FamilyScreen::showGrid);
+              connect(window, &DefisWindow::arbreDefiOuvert, &tree_,
+                      [tree = &tree_, window](bool open) { tree->setDefiOuvert(window, open); });
               return window;
           },
           placement()) {

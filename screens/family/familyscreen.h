@@ -21,12 +21,14 @@ namespace brassolie {
 class DefisWindow;
 class GametesWindow;
 class SiblingsWindow;
+class TreeStore;
 
 class FamilyScreen : public ScreenWindow {
     Q_OBJECT
 public:
-    // A new child of this couple, nothing given yet.
-    FamilyScreen(Navigator& navigator, CoupleState& couple);
+    // A new child of this couple, nothing given yet. The family tree is the program's: the défis
+    // draw from it.
+    FamilyScreen(Navigator& navigator, CoupleState& couple, TreeStore& tree);
     ~FamilyScreen() override;
 
     const Famille& famille() const { return *famille_; }
@@ -95,6 +97,7 @@ private:
 
     Navigator& navigator_;
     CoupleState& couple_;
+    TreeStore& tree_;
     const Famille* famille_;
     HoverGroup screenHover_;
     HoverGroup panelHover_;

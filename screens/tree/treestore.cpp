@@ -37,6 +37,16 @@ std::optional<int> TreeStore::enfantALaMain(std::size_t couple, std::uint16_t ch
     return id;
 }
 
+void TreeStore::setDefiOuvert(const QObject* fenetre, bool ouvert) {
+    const bool avant = allelesCaches();
+    if (ouvert)
+        defisOuverts_.insert(fenetre);
+    else
+        defisOuverts_.erase(fenetre);
+    if (allelesCaches() != avant)
+        emit allelesCachesChanged(allelesCaches());
+}
+
 void TreeStore::nouvelArbre() {
     arbre_.nouvelArbre();
     emit changed();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace brassolie {
@@ -33,12 +34,19 @@ public:
     // Fixes the chance draws, for tests and benchmarks.
     void seed(std::uint32_t value) { hasard_.seed(value); }
 
+    // While a défi on the tree is open in some window, nobody's alleles are shown: the pupil
+    // reasons from the looks, as the défi asks.
+    void setDefiOuvert(const QObject* fenetre, bool ouvert);
+    bool allelesCaches() const { return !defisOuverts_.empty(); }
+
 signals:
     void changed();
+    void allelesCachesChanged(bool caches);
 
 private:
     Arbre arbre_;
     std::mt19937 hasard_;
+    std::set<const QObject*> defisOuverts_;
 };
 
 } // namespace brassolie

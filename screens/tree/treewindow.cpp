@@ -25,6 +25,8 @@ namespace brassolie {
 namespace {
 
 const QString kNoCouple = QStringLiteral("Forme d'abord un couple : un enfant de chaque famille.");
+const QString kShowAlleles = QStringLiteral("écrire les deux allèles de chacun sous son symbole");
+const QString kHiddenForDefi = QStringLiteral("Les allèles restent cachés pendant un défi sur l'arbre.");
 
 // A button's help, in its tooltip and for a screen reader alike.
 void setHelp(QWidget* w, bool enabled, const QString& help) {
@@ -53,7 +55,7 @@ TreeWindow::TreeWindow(TreeStore& store, QWidget* parent) : QWidget(parent, Qt::
     caractereLabel->setBuddy(caractere_);
     alleles_ = new QCheckBox(QStringLiteral("montrer les allèles"), this);
     alleles_->setObjectName(QStringLiteral("ChkAlleles"));
-    alleles_->setToolTip(QStringLiteral("écrire les deux allèles de chacun sous son symbole"));
+    alleles_->setToolTip(kShowAlleles);
     alleles_->setAccessibleName(alleles_->text());
     alleles_->setAccessibleDescription(alleles_->toolTip());
     newTree_ = button("CmdNouvelArbre", "nouvel arbre", "vider l'arbre : il ne reste que les parents des deux familles");
@@ -128,6 +130,8 @@ TreeWindow::TreeWindow(TreeStore& store, QWidget* parent) : QWidget(parent, Qt::
         view_->setAllelesShown(shown);
         refresh();
     });
+    connect(&store_, &TreeStore::allelesCachesChanged, this, &TreeWindow::followDefis);
+    followDefis(store_.allelesCaches());
     connect(newTree_, &QAbstractButton::clicked, this, &TreeWindow::askNewTree);
     connect(formCouple_, &QAbstractButton::clicked, this, &TreeWindow::formCouple);
     connect(oneChild_, &QAbstractButton::clicked, this, [this] { addByChance(1); });
@@ -184,7 +188,10 @@ void TreeWindow::refresh() {
     const bool on = couple.has_value();
     setHelp(oneChild_, on, on ? QStringLiteral("un enfant de plus pour %1 : chaque parent donne un allèle au hasard").arg(names) : kNoCouple);
     setHelp(fourChildren_, on, on ? QStringLiteral("quatre enfants de plus pour %1, faits au hasard").arg(names) : kNoCouple);
-    setHelp(byHand_, on, on ? QStringLiteral("choisir toi-même les allèles que donnent %1").arg(names) : kNoCouple);
+    if (store_.allelesCaches())
+        setHelp(byHand_, false, kHiddenForDefi);
+    else
+        setHelp(byHand_, on, on ? QStringLiteral("choisir toi-même les allèles que donnent %1").arg(names) : kNoCouple);
     setHelp(gametes_, on, on ? QStringLiteral("voir les gamètes et l'échiquier de %1").arg(names) : kNoCouple);
 }
 
@@ -248,6 +255,20 @@ void TreeWindow::askNewTree() {
     connect(empty, &QAbstractButton::clicked, this, [this] { store_.nouvelArbre(); });
     box->setWindowModality(Qt::WindowModal);
     box->open();
+}
+
+// A défi on the tree is open, or no longer: the alleles, and the picks by hand that show the
+// parents' alleles, wait until it is answered or left.
+void TreeWindow::followDefis(bool hidden) {
+    if (hidden) {
+        alleles_->setChecked(false);
+        picker_->hide();
+        addChild_->hide();
+    }
+    alleles_->setEnabled(!hidden);
+    alleles_->setToolTip(hidden ? kHiddenForDefi : kShowAlleles);
+    alleles_->setAccessibleDescription(alleles_->toolTip());
+    refresh();
 }
 
 void TreeWindow::askGametes() {

@@ -53,6 +53,7 @@ private:
     void addByHand();
     void askNewTree();
     void askGametes();
+    void followDefis(bool hidden);
 
     TreeStore& store_;
     HoverGroup hover_;

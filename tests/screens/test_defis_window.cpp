@@ -528,11 +528,15 @@ private slots:
     void treeKindInFreeSpace() {
         QFETCH_GLOBAL(int, famille);
         FamilyFixture f(famille);
+        {
+            DefisWindow bare(f.screens().couple(famille).defis(), nullptr, nullptr);
+            auto* off = part<QRadioButton>(&bare, "OptArbre");
+            QVERIFY(!off->isEnabled() && !off->toolTip().isEmpty());
+        }
         DefisWindow* w = openDefis(f);
         QVERIFY(w);
         auto* kind = part<QRadioButton>(w, "OptArbre");
-        QVERIFY(kind->isVisible() && !kind->isEnabled());
-        QVERIFY(!kind->toolTip().isEmpty());
+        QVERIFY(kind->isVisible() && kind->isEnabled()); // the program's tree
         const QImage with = w->grab().toImage();
         const QRect where = kind->geometry();
         QVERIFY(w->rect().contains(where));

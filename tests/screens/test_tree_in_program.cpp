@@ -1,12 +1,15 @@
 // The family tree is the program's, not a screen's: the children finished on either family
 // screen and those put in it from the siblings window all land in it, and it outlives leaving a
 // couple and making another child.
+#include "chances.h"
+#include "defiswindow.h"
 #include "familytest.h"
 #include "screenregistry.h"
 #include "siblingswindow.h"
 #include "treestore.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QListView>
 #include <QtTest>
 
@@ -19,6 +22,7 @@ private slots:
     void childrenOfBothFamiliesStayInTheTree();
     void siblingsPutInTheTreeOnce();
     void treeButtonsOpenTheOneWindow();
+    void allelesHiddenWhileATreeDefiIsOpen();
 };
 
 namespace {
@@ -111,6 +115,31 @@ void TestTreeInProgram::treeButtonsOpenTheOneWindow() {
     QTRY_VERIFY(tree->isVisible());
     clickControl(start, "CmdFin");
     QTRY_VERIFY(!tree);
+}
+
+// A défi on the tree asks the pupil to reason from the looks: while one is open in a défis
+// window, the tree window hides the alleles and cannot show them.
+void TestTreeInProgram::allelesHiddenWhileATreeDefiIsOpen() {
+    FamilyFixture f(1);
+    TreeStore& tree = f.screens().tree();
+    const int girl = *tree.ajouterEnfantDeLaFamille(familleNumero(1), enfantDesChoix(familleNumero(1), 0));
+    const int boy = *tree.ajouterEnfantDeLaFamille(familleNumero(2), enfantDesChoix(familleNumero(2), 0x0002));
+    QVERIFY(tree.formerCouple(girl, boy));
+    tree.enfantsAuHasard(0, 4);
+    f.clickOn("CmdArbre");
+    QWidget* treeWindow = f.screens().treeWindow();
+    auto* alleles = treeWindow->findChild<QCheckBox*>(QStringLiteral("ChkAlleles"));
+    alleles->setChecked(true);
+
+    auto* defis = f.openWith("CmdDefis", &FamilyScreen::defisWindow);
+    QVERIFY(defis);
+    defis->findChild<QAbstractButton*>(QStringLiteral("OptArbre"))->click();
+    QVERIFY(defis->treeDefiOpen());
+    QVERIFY(!alleles->isChecked() && !alleles->isEnabled());
+    QCOMPARE(alleles->toolTip(), QStringLiteral("Les allèles restent cachés pendant un défi sur l'arbre."));
+
+    defis->close();
+    QVERIFY(alleles->isEnabled());
 }
 
 QTEST_MAIN(TestTreeInProgram)
