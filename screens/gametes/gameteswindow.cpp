@@ -66,7 +66,8 @@ void GametesWindow::setEnfant(const Enfant& enfant) {
 }
 
 void GametesWindow::print() {
-    // The page is drawn from copies: the child may change while the dialog is open.
+    // The page is drawn from copies: the child may change while the dialog is open. A couple of
+    // the tree is this window's own; the dialog is its child and ends with it.
     const Famille& famille = famille_;
     if (shownTab() == Tab::Gametes) {
         SheetPrinting::print(this, printName("gametes"),
