@@ -44,7 +44,8 @@ std::string Arbre::numero(int id) const {
 }
 
 std::optional<int> Arbre::ajouterEnfantDeLaFamille(const Famille& famille, const Enfant& enfant) {
-    if (!enfant.complet())
+    // A couple of the tree makes its children through ajouterEnfantALaMain().
+    if (!enfant.complet() || !estUneFamille(famille.numero))
         return std::nullopt;
     Personne personne = Personne::enfantDeLaFamille(famille, enfant);
     // Generation I holds each family's mother then father, family 1 first.

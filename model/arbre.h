@@ -52,7 +52,8 @@ public:
     std::string numero(int id) const;
 
     // A finished child of a family couple joins generation II; the oldest child of that couple
-    // without a spouse leaves beyond kEnfantsParCouple. None when the child is not finished.
+    // without a spouse leaves beyond kEnfantsParCouple. None when the child is not finished, or
+    // when `famille` is not one of the two families (a couple of the tree, see familleducouple.h).
     std::optional<int> ajouterEnfantDeLaFamille(const Famille& famille, const Enfant& enfant);
 
     // None when these two children may form a couple, else why not.

@@ -30,7 +30,7 @@ struct LooksDuCouple {
     std::vector<Caractere> avecUnImpossible; // never the sex: every couple has girls and boys
 };
 
-LooksDuCouple looksDuCouple(const Famille& famille) {
+LooksDuCouple compterLesLooks(const Famille& famille) {
     LooksDuCouple l;
     for (std::size_t i = 0; i < kNbPhenotypes; ++i) {
         const auto id = static_cast<PhenotypeId>(i);
@@ -45,14 +45,15 @@ LooksDuCouple looksDuCouple(const Famille& famille) {
     return l;
 }
 
-const LooksDuCouple& looksDuCouple(int numero) {
+// The two families' looks are counted once; a couple of the tree's, each time.
+LooksDuCouple looksDuCouple(const Famille& famille) {
     static const auto kLooks = [] {
         std::array<LooksDuCouple, kFamilles.size()> looks;
         for (int n : kFamilles)
-            looks[rangDeLaFamille(n)] = looksDuCouple(familleNumero(n));
+            looks[rangDeLaFamille(n)] = compterLesLooks(familleNumero(n));
         return looks;
     }();
-    return kLooks[rangDeLaFamille(numero)];
+    return estUneFamille(famille.numero) ? kLooks[rangDeLaFamille(famille)] : compterLesLooks(famille);
 }
 
 bool estLeSexe(PhenotypeId id) { return phenotype(id).caractere == Caractere::Sexe; }
@@ -87,7 +88,7 @@ std::vector<Caractere> sansRepeter(std::vector<Caractere> restants, std::size_t 
 }
 
 void tirerUneCible(Defi& defi, const Famille& famille, std::mt19937& hasard) {
-    const LooksDuCouple& looks = looksDuCouple(famille.numero);
+    const LooksDuCouple looks = looksDuCouple(famille);
     // Both couples have an impossible look at every level (the first lacks red hair, AB and O,
     // the second blond hair); a couple without one would only get possible targets.
     const bool impossible = auHasard(4, hasard) == 0 && !looks.avecUnImpossible.empty();
@@ -154,7 +155,7 @@ const std::vector<Fraction> kPartsDeDeuxLooks{{0, 1},  {1, 16}, {1, 8}, {3, 16},
 constexpr std::size_t kChoixPourDeuxLooks = 6;
 
 void tirerUneQuestion(Defi& defi, const Famille& famille, std::mt19937& hasard) {
-    const LooksDuCouple& looks = looksDuCouple(famille.numero);
+    const LooksDuCouple looks = looksDuCouple(famille);
     std::vector<Caractere> caracteres;
     if (defi.niveau == 1)
         caracteres.push_back(kCaracteres[std::size_t(auHasard(kNbCaracteres, hasard))]);
@@ -167,7 +168,7 @@ void tirerUneQuestion(Defi& defi, const Famille& famille, std::mt19937& hasard) 
         defi.phenotypes.push_back(unParmi(looks.tous[index(c)], hasard));
 
     // The share is the grid's count of boxes.
-    const ComptesDEchiquier& comptes = *comptesDuCouple(famille, caracteres.front(), caracteres.back());
+    const ComptesDEchiquier comptes = comptesDeLEchiquier(famille, caracteres.front(), caracteres.back());
     const int boites = comptes.boites;
     int cases = 0;
     for (const PartDEchiquier& part : comptes.parts)

@@ -118,14 +118,17 @@ namespace {
 // [first][second character], the first never after the second; the same twice for one character.
 using ComptesDuCouple = std::array<std::array<ComptesDEchiquier, kNbCaracteres>, kNbCaracteres>;
 
+ComptesDEchiquier compter(const Famille& famille, Caractere a, Caractere b) {
+    const Echiquier e(famille, a, b);
+    return {e.taille() * e.taille(), e.parts()};
+}
+
 ComptesDuCouple compterLeCouple(const Famille& famille) {
     ComptesDuCouple comptes;
     for (Caractere a : kCaracteres)
         for (Caractere b : kCaracteres)
-            if (a <= b) {
-                const Echiquier e(famille, a, b);
-                comptes[std::size_t(a)][std::size_t(b)] = {e.taille() * e.taille(), e.parts()};
-            }
+            if (a <= b)
+                comptes[std::size_t(a)][std::size_t(b)] = compter(famille, a, b);
     return comptes;
 }
 
@@ -138,10 +141,16 @@ const ComptesDEchiquier* comptesDuCouple(const Famille& famille, Caractere premi
             comptes[rangDeLaFamille(numero)] = compterLeCouple(familleNumero(numero));
         return comptes;
     }();
-    if (&famille != &familleNumero(famille.numero))
+    if (!estUneFamille(famille.numero) || &famille != &familleNumero(famille.numero))
         return nullptr;
     const auto [a, b] = std::minmax(premier, second);
     return &kComptes[rangDeLaFamille(famille)][std::size_t(a)][std::size_t(b)];
+}
+
+ComptesDEchiquier comptesDeLEchiquier(const Famille& famille, Caractere premier, Caractere second) {
+    if (const ComptesDEchiquier* comptes = comptesDuCouple(famille, premier, second))
+        return *comptes;
+    return compter(famille, premier, second);
 }
 
 } // namespace brassolie

@@ -81,6 +81,8 @@ struct ComptesDEchiquier {
     std::vector<PartDEchiquier> parts;
 };
 const ComptesDEchiquier* comptesDuCouple(const Famille& famille, Caractere premier, Caractere second);
+// The same counts for any couple: read from the cache for the two families', counted for others.
+ComptesDEchiquier comptesDeLEchiquier(const Famille& famille, Caractere premier, Caractere second);
 
 // Said under a grid of two characters.
 inline constexpr std::string_view kPhraseDIndependance =

@@ -110,8 +110,8 @@ struct GenotypeParent {
 };
 
 struct Famille {
-    int numero;                 // 1 or 2
-    std::string_view titre;     // window title, "Famille1:" / "Famille 2:"
+    int numero;                 // 1 or 2; 0 for a couple of the family tree (see familleducouple.h)
+    std::string_view titre;     // window title, "Famille1:" / "Famille 2:"; « II-2 et II-5 » for the tree's
     Compteur compteurAbsent;    // the hair counter the other family has and this one lacks
     std::array<std::array<GenotypeParent, kNbCaracteres>, 2> genotypes; // [Parent][Caractere]
     std::span<const Allele> alleles; // every allele this family shows, X and Y included
@@ -123,6 +123,8 @@ struct Famille {
 };
 
 inline constexpr std::array<int, 2> kFamilles{1, 2};
+// One of the program's two families, whose screens, rows and cached counts exist.
+constexpr bool estUneFamille(int numero) { return numero == 1 || numero == 2; }
 // The one place a family number becomes an index: the family's place in any table of the two
 // families, 0 for family 1 and 1 for family 2. Any other number is a programming error.
 std::size_t rangDeLaFamille(int numero);

@@ -1,5 +1,7 @@
 #include "resolution.h"
 
+#include "allelescommuns.h"
+
 namespace brassolie {
 
 namespace {
@@ -98,6 +100,8 @@ const AlleleSurBarre* surBarre(const GenotypeParent& g, const Allele* allele) {
 } // namespace
 
 std::span<const Regle> regles(const Famille& famille, Caractere c) {
+    if (!estUneFamille(famille.numero))
+        return {};
     const ReglesPropres& propres = kPropres[rangDeLaFamille(famille)];
     switch (c) {
     case Sexe: return kSexe;
@@ -134,6 +138,9 @@ std::optional<PhenotypeId> phenotypeDeLEnfant(const Famille& famille, Caractere 
     const AlleleSurBarre* dePere = surBarre(famille.genotype(Parent::Pere, c), pere);
     if (!deMere || !dePere)
         return std::nullopt;
+    // A couple of the tree has no screen and no rows; its alleles may come from both families.
+    if (!estUneFamille(famille.numero))
+        return phenotypeDeLaPaire(alleleCommun(*mere), alleleCommun(*pere));
     Compteurs compteurs(famille);
     compteurs.lever(compteurTotal(c), deMere->compteur);
     compteurs.lever(compteurTotal(c), dePere->compteur);

@@ -22,7 +22,8 @@ struct Regle {
     PhenotypeId phenotype;
 };
 
-// The rows of one character on one family screen, in the order they are tested.
+// The rows of one character on one family screen, in the order they are tested; none for a
+// couple of the family tree.
 // For the sex: two rows (NbX = 2 gives a girl; NbX = 1 and NbY = 1 gives a boy).
 std::span<const Regle> regles(const Famille& famille, Caractere c);
 
@@ -39,7 +40,9 @@ Decision decider(const Compteurs& compteurs, Caractere c);
 // that decides it, for the family screen, the siblings, the odds, the sheet and the screen reader.
 // The family's rows decide, counted as the screen counts the two picks. One fallback: two like
 // alleles that no row covers show that allele's phenotype twice (two "nf", left to the plain face's
-// uncleft chin on screen). None while an allele is missing or not on that parent's bars.
+// uncleft chin on screen). A couple of the family tree (numero 0) has no rows: the rule table of
+// both families' alleles decides (allelescommuns.h). None while an allele is missing or not on
+// that parent's bars.
 std::optional<PhenotypeId> phenotypeDeLEnfant(const Famille& famille, Caractere c, const Allele* mere,
                                               const Allele* pere);
 std::optional<PhenotypeId> phenotypeDeLEnfant(const Famille& famille, const Enfant& enfant, Caractere c);

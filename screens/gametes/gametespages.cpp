@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "fonts.h"
 #include "explication.h"
+#include "familleducouple.h"
 #include "gametes.h"
 #include "gridmodel.h"
 #include "pagepainter.h"
@@ -20,15 +21,15 @@ constexpr double kContentWidth = kPageWidth - 2 * kMargin;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// Title, family and date, as on the child's sheet; gives the height it took.
+// Title, the couple and date, as on the child's sheet; gives the height it took.
 double heading(PagePainter& page, const Famille& famille, const QString& title) {
     page.font(20, true);
     page.text(page.mm(kMargin, kMargin, kContentWidth, 10), Qt::AlignLeft | Qt::AlignVCenter, title);
     page.font(12);
     page.text(page.mm(kMargin, kMargin + 11, kContentWidth, 6), Qt::AlignLeft | Qt::AlignVCenter,
-              QStringLiteral("Famille %1 — %2")
-                  .arg(famille.numero)
-                  .arg(QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::LongFormat)));
+              QStringLiteral("%1 — %2")
+                  .arg(QString::fromStdString(nomDuCouple(famille)),
+                       QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::LongFormat)));
     page.line(kMargin, kMargin + 19, kMargin + kContentWidth, kMargin + 19);
     return kMargin + 24;
 }

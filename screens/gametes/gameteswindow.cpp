@@ -20,15 +20,26 @@ namespace brassolie {
 
 GametesWindow::GametesWindow(const Famille& famille, QWidget* parent)
     : QWidget(parent, Qt::Window), famille_(famille) {
+    build();
+}
+
+GametesWindow::GametesWindow(const Arbre& arbre, std::size_t couple, QWidget* parent)
+    : QWidget(parent, Qt::Window), couple_(std::make_unique<const FamilleDuCouple>(arbre, couple)),
+      famille_(couple_->famille()) {
+    build();
+}
+
+void GametesWindow::build() {
     installGametesAccessibility();
-    setObjectName(QStringLiteral("FrmGametes%1").arg(famille.numero));
-    setWindowTitle(QStringLiteral("Gamètes et échiquier — Famille %1").arg(famille.numero));
+    setObjectName(estUneFamille(famille_.numero) ? QStringLiteral("FrmGametes%1").arg(famille_.numero)
+                                                 : QStringLiteral("FrmGametesArbre"));
+    setWindowTitle(QStringLiteral("Gamètes et échiquier — ") + QString::fromStdString(nomDuCouple(famille_)));
     useScreenGround(*this);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("OngGametes"));
     gametes_ = new GametesView(tabs_);
-    grid_ = new GridView(famille, tabs_);
+    grid_ = new GridView(famille_, tabs_);
     // Each page scrolls rather than growing the window past its screen at a large zoom.
     for (auto [page, title] : {std::pair<QWidget*, const char*>{gametes_, "Les gamètes"}, {grid_, "L'échiquier"}}) {
         auto* scroll = new QScrollArea(tabs_);
@@ -55,17 +66,18 @@ void GametesWindow::setEnfant(const Enfant& enfant) {
 }
 
 void GametesWindow::print() {
-    // The page is drawn from copies: the child may change while the dialog is open.
+    // The page is drawn from copies: the child may change while the dialog is open. A couple of
+    // the tree is this window's own; the dialog is its child and ends with it.
     const Famille& famille = famille_;
     if (shownTab() == Tab::Gametes) {
-        SheetPrinting::print(this, QStringLiteral("gametes-famille-%1").arg(famille.numero),
+        SheetPrinting::print(this, printName("gametes"),
                              [&famille, enfant = enfant_](QPagedPaintDevice& device, const QRectF& paper) {
                                  QPainter painter;
                                  if (painter.begin(&device))
                                      GametesPages::paintGametes(painter, paper, famille, enfant);
                              });
     } else {
-        SheetPrinting::print(this, QStringLiteral("echiquier-famille-%1").arg(famille.numero),
+        SheetPrinting::print(this, printName("echiquier"),
                              [&famille, echiquier = grid_->model().echiquier(), place = grid_->model().thisChild()](
                                  QPagedPaintDevice& device, const QRectF& paper) {
                                  QPainter painter;
@@ -73,6 +85,13 @@ void GametesWindow::print() {
                                      GametesPages::paintGrid(painter, paper, famille, echiquier, place);
                              });
     }
+}
+
+// « gametes-famille-1 », « echiquier-II-2-et-II-5 »: the name the print dialog offers.
+QString GametesWindow::printName(const char* what) const {
+    const QString who = estUneFamille(famille_.numero) ? QStringLiteral("famille-%1").arg(famille_.numero)
+                                                       : QString::fromStdString(nomDuCouple(famille_));
+    return QString::fromUtf8(what) + QLatin1Char('-') + QString(who).replace(QLatin1Char(' '), QLatin1Char('-'));
 }
 
 void GametesWindow::showTab(Tab tab) { tabs_->setCurrentIndex(tab == Tab::Gametes ? 0 : 1); }

@@ -1,7 +1,9 @@
 // The gametes-and-grid window of each family screen: it follows the child being made, gives
 // screen readers its cells and an accessible table, lives and dies with its screen like the
-// siblings window, and prints what it shows.
+// siblings window, and prints what it shows. The same window for a couple of the family tree.
 #include "application.h"
+#include "arbre.h"
+#include "chances.h"
 #include "cellview.h"
 #include "familytest.h"
 #include "gametesview.h"
@@ -84,6 +86,16 @@ QColor commonest(const QImage& image, const QRect& area) {
         if (it.value() > count)
             std::tie(most, count) = std::pair{it.key(), it.value()};
     return QColor::fromRgb(most);
+}
+
+// Prints every page asked for into `pdf`, without a dialog, and notes its document name.
+void printWithoutDialog(const QString& pdf, QStringList& asked) {
+    SheetPrinting::setDialog([pdf, &asked](QWidget*, const QString& name, SheetPrinting::Print print) {
+        asked << name;
+        QPdfWriter writer(pdf);
+        writer.setPageLayout(ChildSheet::pageLayout());
+        print(writer, QRectF(0, 0, writer.width(), writer.height()));
+    });
 }
 
 QImage shot(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -439,12 +451,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
         QStringList asked;
-        SheetPrinting::setDialog([&](QWidget*, const QString& name, SheetPrinting::Print print) {
-            asked << name;
-            QPdfWriter writer(pdf);
-            writer.setPageLayout(ChildSheet::pageLayout());
-            print(writer, QRectF(0, 0, writer.width(), writer.height()));
-        });
+        printWithoutDialog(pdf, asked);
         FamilyFixture f(2);
         f.sex("ChrX1", "ChrY");
         GametesWindow* w = openGametes(f);
@@ -460,6 +467,57 @@ private slots:
         QCOMPARE(asked.last(), QStringLiteral("echiquier-famille-2"));
         text = pdfText(pdf);
         for (const char* expected : {"ovule X", "spermatozoïde Y", "garçon : 2 cases sur 4, soit 1/2", "fille : 2 cases sur 4, soit 1/2"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+    }
+
+    // A couple of the family tree, a girl of family 1 and a boy of family 2: its own title, the
+    // parents' cells with no child in them, a grid of alleles of both families each in its
+    // family's writing, and its pages; the window keeps the couple when the tree is emptied.
+    void treeCouple() {
+        Arbre arbre;
+        arbre.ajouterEnfantDeLaFamille(familleNumero(1), enfantDesChoix(familleNumero(1), 0));
+        // Hair Br bl and eyes M b; hair rx rx and eyes bl M, the boy's Y from his father's right.
+        const auto mere = arbre.ajouterEnfantDeLaFamille(familleNumero(1), enfantDesChoix(familleNumero(1), 0));
+        const auto pere = arbre.ajouterEnfantDeLaFamille(familleNumero(2), enfantDesChoix(familleNumero(2), 0x2));
+        const auto couple = arbre.formerCouple(*pere, *mere);
+        QVERIFY(couple);
+        GametesWindow w(arbre, *couple);
+        arbre.nouvelArbre();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Gamètes et échiquier — II-2 et II-3"));
+        QCOMPARE(w.objectName(), QStringLiteral("FrmGametesArbre"));
+        QCOMPARE(w.palette().color(QPalette::Window), QColor(0x99, 0xC2, 0xF6));
+        QCOMPARE(w.font().family(), QStringLiteral("Liberation Sans Narrow"));
+        QCOMPARE(cellDescriptions(&w), (QStringList{"Ovule: ?, ?, ?, ?, ?, ?, ?, ?", "Spermatozoïde: ?, ?, ?, ?, ?, ?, ?, ?",
+                                                    "Cellule-œuf: ?, ?, ?, ?, ?, ?, ?, ?"}));
+
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.showGrid(Caractere::Cheveux);
+        QTableView* table = w.grid()->table();
+        QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("ovule bl"));
+        QCOMPARE(boxNames(table), (QStringList{"Br rx : cheveux bruns", "bl rx : cheveux blonds", "Br rx : cheveux bruns",
+                                               "bl rx : cheveux blonds"}));
+        w.grid()->choose(Caractere::Yeux);
+        QCOMPARE(boxNames(table), (QStringList{"M bl : yeux marron", "b bl : yeux bleus", "M M : yeux marron",
+                                               "b M : yeux marron"}));
+        QCOMPARE(table->accessibleDescription().split(QLatin1Char('\n')),
+                 (QStringList{"yeux marron : 3 cases sur 4, soit 3/4", "yeux bleus : 1 case sur 4, soit 1/4"}));
+        QVERIFY(!w.grid()->model().thisChild());
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+        QStringList asked;
+        printWithoutDialog(pdf, asked);
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(asked, QStringList{"echiquier-II-2-et-II-3"});
+        QString text = pdfText(pdf);
+        for (const char* expected : {"II-2 et II-3", "ovule M", "spermatozoïde bl", "b bl", "yeux bleus : 1 case sur 4, soit 1/4"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+        w.showTab(GametesWindow::Tab::Gametes);
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(asked.last(), QStringLiteral("gametes-II-2-et-II-3"));
+        text = pdfText(pdf);
+        for (const char* expected : {"Les gamètes", "II-2 et II-3", "Ovule : ?, ?"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
     }
 };
