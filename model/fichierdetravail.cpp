@@ -122,7 +122,22 @@ public:
         return false;
     }
 
-    static std::string cite(std::string_view nom) { return "« " + std::string(nom) + " »"; }
+    // A name from the file, quoted: cut short and without control characters, since any file may
+    // put anything there.
+    static std::string cite(std::string_view nom) {
+        constexpr std::size_t kLongueurMax = 24;
+        std::string court;
+        for (std::size_t i = 0; i < nom.size(); ++i) {
+            const auto c = static_cast<unsigned char>(nom[i]);
+            const bool debutDeLettre = (c & 0xC0u) != 0x80u;
+            if (debutDeLettre && court.size() >= kLongueurMax) {
+                court += "…";
+                break;
+            }
+            court += c < 0x20 || c == 0x7F ? '?' : char(c);
+        }
+        return "« " + court + " »";
+    }
 
     // Exactly these keys, in any order.
     bool cles(const ValeurJson& v, std::string_view nom, std::initializer_list<std::string_view> attendues) {

@@ -14,9 +14,9 @@ namespace brassolie {
 
 inline constexpr std::string_view kFormatDuTravail = "brassolie";
 inline constexpr int kVersionDuTravail = 1;
-// Far above a work of three generations with hundreds of children per couple; the program checks
-// a file's size before reading it.
-inline constexpr std::size_t kTailleMaxDUnTravail = 4u * 1024u * 1024u;
+// A full tree with 10 000 children on each family screen takes about 6.5 MB; the program checks a
+// file's size before reading it.
+inline constexpr std::size_t kTailleMaxDUnTravail = 8u * 1024u * 1024u;
 
 inline constexpr std::string_view kPasUnTravail = "Ce fichier n'est pas un travail de brassolie.";
 inline constexpr std::string_view kVersionPlusRecente =

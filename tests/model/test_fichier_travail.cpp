@@ -285,6 +285,11 @@ private slots:
         QTest::addRow("mal formé") << entete + "100,}" << abime + "son texte est mal formé.";
         QTest::addRow("clé en double") << remplace(valide, "\"zoom\": 175", "\"zoom\": 175, \"zoom\": 175")
                                        << abime + "son texte est mal formé.";
+        QTest::addRow("clé inconnue très longue")
+            << remplace(valide, "\"zoom\": 175", "\"zoom\": 175, \"" + QString(5000, QChar(0xE9)) + "\\n\": 1")
+            << abime + "la clé « " + QString(24 / 2, QChar(0xE9)) + "… » est inconnue.";
+        QTest::addRow("clé avec un retour à la ligne") << remplace(valide, "\"zoom\": 175", "\"zoom\": 175, \"a\\nb\": 1")
+                                                       << abime + "la clé « a?b » est inconnue.";
         QTest::addRow("clé inconnue") << remplace(valide, "\"zoom\": 175", "\"zoom\": 175, \"couleur\": 1")
                                       << abime + "la clé « couleur » est inconnue.";
         QTest::addRow("clé manquante") << remplace(valide, "\"zoom\": 175,", "")
@@ -320,6 +325,21 @@ private slots:
         const LectureDeTravail lu = lireTravail(vue(fichier));
         QVERIFY(!lu.travail);
         QCOMPARE(qs(lu.erreur), message);
+    }
+
+    // 10 000 children on each family screen, as many as the siblings window is built for, beside a
+    // full tree: the file stays under the limit and opens.
+    void leTravailLePlusGrandTient() {
+        Travail t = arbreComplet();
+        std::mt19937 hasard(5);
+        for (int numero : kFamilles) {
+            Fratrie fratrie(familleNumero(numero));
+            fratrie.ajouterAuHasard(10000, hasard);
+            t.familles[rangDeLaFamille(numero)].fratrie = fratrie.enfants();
+        }
+        const std::string fichier = ecrireTravail(t);
+        QVERIFY(fichier.size() < kTailleMaxDUnTravail);
+        QVERIFY(lireTravail(fichier).travail);
     }
 
     // A tree restored from its persons goes on as the one it was saved from: the same order and
