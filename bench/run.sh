@@ -32,7 +32,7 @@ packages=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6
 echo "Building the benchmarks (Release) in $build" >&2
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRASSOLIE_BENCH=ON >/dev/null
 cmake --build "$build" -j"${BRASSOLIE_JOBS:-2}" \
-    --target bench_launch bench_floor bench_lessonfloor bench_start bench_session bench_screens bench_siblings bench_gametes bench_defis bench_tree >/dev/null
+    --target bench_launch bench_floor bench_lessonfloor bench_start bench_session bench_screens bench_siblings bench_gametes bench_defis bench_tree bench_travail >/dev/null
 bin=$build/bench
 
 tmp=$(mktemp -d)
@@ -87,6 +87,11 @@ echo "Family tree: $session_runs runs of $samples samples (offscreen)" >&2
 for run in $(seq "$session_runs"); do
     QT_QPA_PLATFORM=offscreen "$bin/bench_tree" "$samples" 2>>"$tmp/tree.log" |
         awk -v run="$run" '{ printf "tree\t%s\t%s\t%s\n", run, $1, $2 }' >>"$raw"
+done
+echo "The work's file: $session_runs runs of $samples samples" >&2
+for run in $(seq "$session_runs"); do
+    "$bin/bench_travail" "$samples" 2>>"$tmp/travail.log" |
+        awk -v run="$run" '{ printf "travail\t%s\t%s\t%s\n", run, $1, $2 }' >>"$raw"
 done
 echo "In one process: $samples samples per benchmark (offscreen)" >&2
 QT_QPA_PLATFORM=offscreen "$bin/bench_screens" --samples "$tmp/screens.tsv" \
@@ -179,6 +184,10 @@ m=$(med siblings open10000_ms)
 echo "| Siblings window: opening it over 10 000 children (offscreen) | $(cell siblings open10000_ms 1 2 ms) | — | ≤ 30 ms | $(verdict "$(le "$m" 30)") |"
 m=$(med siblings growth10000_kb)
 echo "| Siblings window: resident memory growth from none to 10 000 children | $(cell siblings growth10000_kb 1024 2 MB) | — | ≤ 5 MB | $(verdict "$(le "$m" 5120)") |"
+m=$(med travail save_ms)
+echo "| Saving a work of 3 generations and 200 siblings per family (median per run) | $(cell travail save_ms 1 2 ms) | — | ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
+m=$(med travail open_ms)
+echo "| Opening that work, checked whole (median per run) | $(cell travail open_ms 1 2 ms) | — | ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med gametes open_ms)
 echo "| Gametes window: opening it from its button to its first paint (offscreen; median per run) | $(cell gametes open_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med gametes grid2_ms)

@@ -44,6 +44,13 @@ public:
 
     Arbre(); // generation I only
 
+    // A tree restored from its persons and couples (in the order formed), checked whole: the
+    // four parents of generation I as the families have them, every child's parents present and
+    // of the right sex, each allele one its parent has, no cycle, no more generations, couples or
+    // children than the program makes. None with `erreur` saying what is wrong, in a few words.
+    static std::optional<Arbre> depuis(std::vector<Personne> personnes, std::vector<CoupleDeLArbre> couples,
+                                       std::string* erreur = nullptr);
+
     // Everybody, generation after generation, each generation left to right.
     const std::vector<Personne>& personnes() const { return personnes_; }
     const Personne* personne(int id) const; // null for an id no longer (or never) in the tree
@@ -80,6 +87,8 @@ public:
     void nouvelArbre();
 
 private:
+    struct SansPersonne {};
+    explicit Arbre(SansPersonne) {}
     int ajouter(Personne personne);
     void ranger();
 

@@ -312,12 +312,8 @@ void SerieDeDefis::tirer(SorteDeDefi sorte, int niveau) {
     const std::size_t k = rangDeLaSorte(sorte, niveau);
     constexpr int kEssais = 64;
     Defi defi;
-    for (int essai = 0; essai < kEssais && (essai == 0 || defi.phenotypes == derniers_[k]); ++essai) {
-        std::seed_seq graines{graine_, std::uint32_t(famille_->numero), std::uint32_t(sorte), std::uint32_t(niveau),
-                              std::uint32_t(rangs_[k]++)};
-        std::mt19937 hasard(graines);
-        defi = tirerDefi(*famille_, sorte, niveau, hasard);
-    }
+    for (int essai = 0; essai < kEssais && (essai == 0 || defi.phenotypes == derniers_[k]); ++essai)
+        defi = defiDuRang(sorte, niveau, rangs_[k]++);
     derniers_[k] = defi.phenotypes;
     defi_ = std::move(defi);
     verdict_ = {};
@@ -326,6 +322,67 @@ void SerieDeDefis::tirer(SorteDeDefi sorte, int niveau) {
     repondu_ = false;
     gagne_ = false;
     reponseMontree_ = false;
+}
+
+Defi SerieDeDefis::defiDuRang(SorteDeDefi sorte, int niveau, int rang) const {
+    std::seed_seq graines{graine_, std::uint32_t(famille_->numero), std::uint32_t(sorte), std::uint32_t(niveau),
+                          std::uint32_t(rang)};
+    std::mt19937 hasard(graines);
+    return tirerDefi(*famille_, sorte, niveau, hasard);
+}
+
+std::optional<std::string_view> refusDeLEtat(const EtatDeLaSerie& etat) {
+    if (etat.sorte != SorteDeDefi::Fabriquer && etat.sorte != SorteDeDefi::QuellePart)
+        return "la sorte de défi est inconnue";
+    if (etat.niveau < kNiveauMin || etat.niveau > kNiveauMax)
+        return "le niveau des défis est faux";
+    long long tires = 0;
+    for (int rang : etat.rangs) {
+        if (rang < 0 || rang > EtatDeLaSerie::kRangMax)
+            return "le nombre de défis tirés est faux";
+        tires += rang;
+    }
+    if (etat.rangs[rangDeLaSorte(etat.sorte, etat.niveau)] == 0)
+        return "le défi affiché n'a pas été tiré";
+    if (etat.reussis < 0 || etat.reussis > etat.repondus || etat.repondus > tires || (etat.gagne && !etat.repondu) ||
+        (etat.gagne && etat.reussis == 0) || (etat.repondu && etat.repondus == 0))
+        return "le score des défis est faux";
+    return std::nullopt;
+}
+
+SerieDeDefis::SerieDeDefis(const Famille& famille, const EtatDeLaSerie& etat, const Enfant& enfantActuel)
+    : famille_(&famille), graine_(etat.graine), rangs_(etat.rangs.begin(), etat.rangs.end()),
+      derniers_(std::size_t(2 * kNiveauMax)), enfant_(enfantActuel), decideAuTirage_(etat.decideAuTirage),
+      repondu_(etat.repondu), gagne_(etat.gagne), reponseMontree_(etat.reponseMontree), reussis_(etat.reussis),
+      repondus_(etat.repondus) {
+    // The last défi of each kind and level is the one of its last rank: « défi suivant » goes on
+    // from there as it would have.
+    for (SorteDeDefi sorte : {SorteDeDefi::Fabriquer, SorteDeDefi::QuellePart})
+        for (int niveau = kNiveauMin; niveau <= kNiveauMax; ++niveau) {
+            const std::size_t k = rangDeLaSorte(sorte, niveau);
+            if (rangs_[k] <= 0)
+                continue;
+            Defi defi = defiDuRang(sorte, niveau, rangs_[k] - 1);
+            derniers_[k] = defi.phenotypes;
+            if (sorte == etat.sorte && niveau == etat.niveau)
+                defi_ = std::move(defi);
+        }
+    marques_ = marquer(*famille_, defi_, enfant_);
+}
+
+EtatDeLaSerie SerieDeDefis::etat() const {
+    EtatDeLaSerie e;
+    e.graine = graine_;
+    e.sorte = defi_.sorte;
+    e.niveau = defi_.niveau;
+    std::copy(rangs_.begin(), rangs_.end(), e.rangs.begin());
+    e.reussis = reussis_;
+    e.repondus = repondus_;
+    e.decideAuTirage = decideAuTirage_;
+    e.repondu = repondu_;
+    e.gagne = gagne_;
+    e.reponseMontree = reponseMontree_;
+    return e;
 }
 
 bool SerieDeDefis::suivre(const Enfant& enfant) {

@@ -8,6 +8,7 @@
 #include "fraction.h"
 #include "heredite.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -110,10 +111,36 @@ Verdict verdictDeLaPart(const Defi& defi, Fraction reponse);
 // rank among the défis of that kind and level), so a class on one seed sees the same défis in the
 // same order whatever else each pupil clicked. A rank that would ask the same as the last défi
 // of its kind and level is skipped, so « défi suivant » never shows the same défi twice in a row.
+// What a series needs to stand again as it stood: each défi is drawn again from its rank, so the
+// ranks, the score and how far the défi shown was answered are enough. Its verdict is not kept.
+struct EtatDeLaSerie {
+    static constexpr int kRangMax = 1'000'000; // far beyond a school year of « défi suivant »
+    std::uint32_t graine = 0;
+    SorteDeDefi sorte = SorteDeDefi::Fabriquer;
+    int niveau = kNiveauMin;
+    // Défis drawn so far per kind and level, skipped ranks included: [sorte * kNiveauMax + niveau - 1].
+    std::array<int, 2 * kNiveauMax> rangs{};
+    int reussis = 0;
+    int repondus = 0;
+    // The défi shown.
+    bool decideAuTirage = false;
+    bool repondu = false;
+    bool gagne = false;
+    bool reponseMontree = false;
+    friend bool operator==(const EtatDeLaSerie&, const EtatDeLaSerie&) = default;
+};
+// Why no series can stand in this state (a level or a rank out of bounds, a score that does not
+// add up); none when one can.
+std::optional<std::string_view> refusDeLEtat(const EtatDeLaSerie& etat);
+
 class SerieDeDefis {
 public:
     // The first défi is drawn, its marks showing the child as it stands; no verdict, 0 sur 0.
     SerieDeDefis(const Famille& famille, std::uint32_t graine, const Enfant& enfantActuel = {});
+    // The series as it stood in `etat`, which refusDeLEtat() accepts; its marks show the child as it
+    // stands now, and no verdict.
+    SerieDeDefis(const Famille& famille, const EtatDeLaSerie& etat, const Enfant& enfantActuel);
+    EtatDeLaSerie etat() const;
 
     const Defi& defi() const { return defi_; }
     const Verdict& verdict() const { return verdict_; }
@@ -138,6 +165,7 @@ public:
 
 private:
     void tirer(SorteDeDefi sorte, int niveau);
+    Defi defiDuRang(SorteDeDefi sorte, int niveau, int rang) const;
     void juger(Verdict verdict);
 
     const Famille* famille_;

@@ -34,4 +34,36 @@ std::vector<std::string> lignesDesChances(const Fratrie& fratrie) {
     return lignes;
 }
 
+std::optional<Fratrie> Fratrie::depuis(const Famille& famille, const std::vector<EnfantDeLaFratrie>& enfants,
+                                       std::string* erreur) {
+    Fratrie fratrie(famille);
+    fratrie.enfants_.reserve(enfants.size());
+    for (const EnfantDeLaFratrie& e : enfants) {
+        std::optional<std::string_view> refus = refusDeLEnfant(famille, e.enfant);
+        if (!refus && !e.enfant.complet())
+            refus = "un enfant de la fratrie n'est pas fini";
+        if (refus) {
+            if (erreur)
+                *erreur = *refus;
+            return std::nullopt;
+        }
+        fratrie.ajouter(e.enfant, e.auHasard);
+    }
+    return fratrie;
+}
+
+std::optional<std::string_view> refusDeLEnfant(const Famille& famille, const Enfant& enfant) {
+    for (Caractere c : kCaracteres)
+        for (Parent p : kParents) {
+            const GenotypeParent& g = famille.genotype(p, c);
+            const Allele* donne = enfant.allele(c, p);
+            const bool aDroite = enfant.donneADroite(c, p);
+            if (donne ? donne != (aDroite ? g.droite : g.gauche).allele : aDroite)
+                return "un enfant a un allèle que son parent ne pouvait pas lui donner";
+        }
+    if (enfant.phenotypes != avecSesPhenotypes(famille, enfant).phenotypes)
+        return "un enfant n'a pas l'air que ses allèles lui donnent";
+    return std::nullopt;
+}
+
 } // namespace brassolie

@@ -7,7 +7,9 @@
 #include "heredite.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brassolie {
@@ -20,6 +22,10 @@ struct EnfantDeLaFratrie {
 class Fratrie {
 public:
     explicit Fratrie(const Famille& famille) : famille_(&famille) {}
+    // The children restored in the order made, the counts following from them; none when one of
+    // them is not whole or could not be a child of this couple (see refusDeLEnfant()).
+    static std::optional<Fratrie> depuis(const Famille& famille, const std::vector<EnfantDeLaFratrie>& enfants,
+                                         std::string* erreur = nullptr);
 
     const Famille& famille() const { return *famille_; }
     const std::vector<EnfantDeLaFratrie>& enfants() const { return enfants_; }
@@ -47,6 +53,11 @@ private:
     std::array<int, kNbPhenotypes> observes_{};
     int auHasard_ = 0;
 };
+
+// Why this child, whole or half made, could not have been made on this family's screen: an allele
+// that is not on the bar it is said to come from, a side given without its allele, or looks
+// that its alleles do not decide. None when it could.
+std::optional<std::string_view> refusDeLEnfant(const Famille& famille, const Enfant& enfant);
 
 // One line per phenotype the couple's children can show, character by character:
 // "cheveux bruns : observé 52 sur 100, attendu 1/2".

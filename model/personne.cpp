@@ -20,6 +20,8 @@ void decider(Personne& p) {
 
 } // namespace
 
+void Personne::deciderLesPhenotypes() { decider(*this); }
+
 Personne Personne::parentDeLaFamille(const Famille& famille, Parent parent) {
     Personne p;
     p.generation = 1;

@@ -31,6 +31,8 @@ struct Personne {
         return Genotype::de(alleleCommun(*allele(c, Parent::Mere)), alleleCommun(*allele(c, Parent::Pere)));
     }
     bool fille() const { return phenotype(Caractere::Sexe) == PhenotypeId::Fille; }
+    // The looks decided again from the alleles (a person read back from a file).
+    void deciderLesPhenotypes();
 
     // A parent of a family, with its two bars and its looks.
     static Personne parentDeLaFamille(const Famille& famille, Parent parent);
