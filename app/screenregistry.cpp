@@ -1,9 +1,11 @@
 #include "screenregistry.h"
 
 #include "familyscreen.h"
+#include "gameteswindow.h"
 #include "startscreen.h"
 #include "treewindow.h"
 
+#include <algorithm>
 #include <random>
 
 namespace brassolie {
@@ -24,6 +26,7 @@ std::uint32_t ScreenRegistry::graineAuHasard() {
 }
 
 ScreenRegistry::~ScreenRegistry() {
+    delete treeGametes_.data();
     delete treeWindow_.data();
     for (auto& screen : screens_)
         delete screen.data();
@@ -91,9 +94,11 @@ void ScreenRegistry::endProgram() {
     }
     for (auto& couple : couples_)
         couple->forget();
-    if (treeWindow_) {
-        treeWindow_->hide();
-        treeWindow_->deleteLater();
+    for (QWidget* window : {treeGametes_.data(), treeWindow_.data()}) {
+        if (window) {
+            window->hide();
+            window->deleteLater();
+        }
     }
     emit finished();
 }
@@ -109,11 +114,36 @@ void ScreenRegistry::forgetCouple(ScreenId id) {
 // The tree belongs to both couples: its window is the program's, opened from any screen, and
 // it goes only when the program ends.
 void ScreenRegistry::showTree() {
-    if (!treeWindow_)
-        treeWindow_ = new TreeWindow(*tree_);
+    if (!treeWindow_) {
+        auto* window = new TreeWindow(*tree_);
+        connect(window, &TreeWindow::gametesAsked, this,
+                [this](int mere, int pere) { showTreeGametes(mere, pere, std::nullopt); });
+        treeWindow_ = window;
+    }
     treeWindow_->show();
     treeWindow_->raise();
     treeWindow_->activateWindow();
+}
+
+// One such window at a time: asked for another couple, it is made again for that couple.
+void ScreenRegistry::showTreeGametes(int mere, int pere, std::optional<Caractere> grid) {
+    const auto& couples = tree_->arbre().couples();
+    const auto found = std::find(couples.begin(), couples.end(), CoupleDeLArbre{mere, pere});
+    if (found == couples.end())
+        return;
+    auto* shown = qobject_cast<GametesWindow*>(treeGametes_.data());
+    if (!shown || treeGametesCouple_ != *found) {
+        delete treeGametes_.data();
+        shown = new GametesWindow(tree_->arbre(), std::size_t(found - couples.begin()));
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+        treeGametes_ = shown;
+        treeGametesCouple_ = *found;
+    }
+    if (grid)
+        shown->showGrid(*grid);
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
 }
 
 int ScreenRegistry::openCount() const {

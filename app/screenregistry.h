@@ -29,6 +29,7 @@ public:
     void reopen(ScreenId id) override;
     void endProgram() override;
     void showTree() override;
+    void showTreeGametes(int mere, int pere, std::optional<Caractere> grid) override;
 
     // The open window of a screen, or nullptr when the screen is closed.
     ScreenWindow* window(ScreenId id) const { return screens_[index(id)]; }
@@ -40,6 +41,8 @@ public:
     TreeStore& tree() const { return *tree_; }
     // The tree window while it is open, else nullptr.
     QWidget* treeWindow() const { return treeWindow_; }
+    // The gametes window of a couple of the tree while it is open, else nullptr.
+    QWidget* treeGametesWindow() const { return treeGametes_; }
     std::uint32_t graine() const { return graine_; }
 
     // A fresh seed for a run given none.
@@ -60,6 +63,8 @@ private:
     std::array<std::unique_ptr<CoupleState>, kFamilles.size()> couples_;
     std::array<QPointer<ScreenWindow>, 3> screens_{};
     QPointer<QWidget> treeWindow_;
+    QPointer<QWidget> treeGametes_;
+    CoupleDeLArbre treeGametesCouple_{};
 };
 
 } // namespace brassolie

@@ -62,6 +62,9 @@ FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple, TreeStore&
           [this] {
               auto* window = new DefisWindow(couple_.defis(), this, &tree_);
               connect(window, &DefisWindow::gridAsked, this, &FamilyScreen::showGrid);
+              connect(window, &DefisWindow::treeGridAsked, this, [this](int mere, int pere, Caractere c) {
+                  navigator_.showTreeGametes(mere, pere, c);
+              });
               connect(window, &DefisWindow::arbreDefiOuvert, &tree_,
                       [tree = &tree_, window](bool open) { tree->setDefiOuvert(window, open); });
               return window;

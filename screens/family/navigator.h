@@ -3,6 +3,8 @@
 
 #include "heredite.h"
 
+#include <optional>
+
 namespace brassolie {
 
 enum class ScreenId { Accueil, Famille1, Famille2 };
@@ -25,6 +27,9 @@ public:
     virtual void endProgram() = 0;
     // « Arbre de famille »: the program's one tree window, made if needed, brought to the front.
     virtual void showTree() = 0;
+    // « Gamètes et échiquier » of a couple of the tree (ids of the tree's people), on the grid of
+    // a character when one is given.
+    virtual void showTreeGametes(int mere, int pere, std::optional<Caractere> grid) = 0;
 };
 
 } // namespace brassolie

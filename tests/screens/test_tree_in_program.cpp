@@ -7,6 +7,8 @@
 #include "screenregistry.h"
 #include "siblingswindow.h"
 #include "treestore.h"
+#include "treeview.h"
+#include "treewindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -23,6 +25,7 @@ private slots:
     void siblingsPutInTheTreeOnce();
     void treeButtonsOpenTheOneWindow();
     void allelesHiddenWhileATreeDefiIsOpen();
+    void gametesOfATreeCouple();
 };
 
 namespace {
@@ -140,6 +143,41 @@ void TestTreeInProgram::allelesHiddenWhileATreeDefiIsOpen() {
 
     defis->close();
     QVERIFY(alleles->isEnabled());
+}
+
+// « ouvrir les gamètes et l'échiquier » in the tree window opens that couple's window; asked for
+// another couple, the one window shows that couple; STOP closes it.
+void TestTreeInProgram::gametesOfATreeCouple() {
+    FamilyFixture f(1);
+    TreeStore& tree = f.screens().tree();
+    std::vector<CoupleDeLArbre> couples;
+    for (std::uint16_t i = 0; i < 2; ++i) {
+        const int girl = *tree.ajouterEnfantDeLaFamille(familleNumero(1), enfantDesChoix(familleNumero(1), 0));
+        const int boy = *tree.ajouterEnfantDeLaFamille(familleNumero(2), enfantDesChoix(familleNumero(2), 0x0002));
+        QVERIFY(tree.formerCouple(girl, boy));
+        couples.push_back({girl, boy});
+    }
+    f.clickOn("CmdArbre");
+    auto* window = qobject_cast<TreeWindow*>(f.screens().treeWindow());
+    QVERIFY(window);
+    window->view()->select(couples[0].mere);
+    window->findChild<QAbstractButton*>(QStringLiteral("CmdGametesArbre"))->click();
+    QPointer<QWidget> gametes = f.screens().treeGametesWindow();
+    QVERIFY(gametes && gametes->isVisible());
+    const QString title = QStringLiteral("Gamètes et échiquier — %1 et %2");
+    const Arbre& arbre = tree.arbre();
+    const auto numero = [&arbre](int id) { return QString::fromStdString(arbre.numero(id)); };
+    QCOMPARE(gametes->windowTitle(), title.arg(numero(couples[0].mere), numero(couples[0].pere)));
+
+    f.screens().showTreeGametes(couples[1].mere, couples[1].pere, Caractere::Yeux);
+    QTRY_VERIFY(!gametes);
+    gametes = f.screens().treeGametesWindow();
+    QCOMPARE(gametes->windowTitle(), title.arg(numero(couples[1].mere), numero(couples[1].pere)));
+    f.screens().showTreeGametes(couples[1].pere, couples[1].mere, std::nullopt); // no such couple
+    QCOMPARE(f.screens().treeGametesWindow(), gametes.data());
+
+    f.clickOn("CmdFin");
+    QTRY_VERIFY(!gametes);
 }
 
 QTEST_MAIN(TestTreeInProgram)
