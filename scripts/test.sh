@@ -9,7 +9,7 @@ build=${BRASSOLIE_BUILD_DIR:-$here/build}
 asan_build=${BRASSOLIE_ASAN_BUILD_DIR:-$here/build-asan}
 
 "$here/scripts/setup.sh" --tests
-BRASSOLIE_BUILD_DIR=$asan_build BRASSOLIE_CMAKE_ARGS="-DBRASSOLIE_SANITIZE=ON" \
+BRASSOLIE_BUILD_DIR=$asan_build BRASSOLIE_CMAKE_ARGS="-DBRASSOLIE_SANITIZE=ON -DBRASSOLIE_FUZZ=OFF" \
     "$here/scripts/setup.sh" --tests
 
 . "$here/scripts/xserver.sh"
