@@ -8,6 +8,7 @@
   atspi_dump.py describe TITLE NAME  prints the description of the object of that name
   atspi_dump.py where TITLE TEXT   prints "X Y", the screen point at the middle of the first object
                                    shown whose name or description is TEXT, for a real click there
+  atspi_dump.py where-starting TITLE TEXT   the same for the first object whose name begins with TEXT
   atspi_dump.py listen              prints "ready", then "NAME<TAB>DESCRIPTION" for every change of
                                    description the program tells, as a screen reader hears them,
                                    until stopped
@@ -92,8 +93,10 @@ def main():
                     print(text)
                     return 0
                 continue
-            if sys.argv[1] == "where":
-                if sys.argv[3] not in (acc.name, acc.description):
+            if sys.argv[1] in ("where", "where-starting"):
+                if sys.argv[1] == "where" and sys.argv[3] not in (acc.name, acc.description):
+                    continue
+                if sys.argv[1] == "where-starting" and not (acc.name or "").startswith(sys.argv[3]):
                     continue
                 if not acc.getState().contains(pyatspi.STATE_SHOWING):
                     continue

@@ -186,10 +186,10 @@ private slots:
 
         // What Tab reaches, in order: the focus chain's visible controls that take Tab.
         QStringList chain;
-        for (QWidget* at = one; chain.size() < 5; at = at->nextInFocusChain())
+        for (QWidget* at = one; chain.size() < 6; at = at->nextInFocusChain())
             if ((at->focusPolicy() & Qt::TabFocus) && at->isVisibleTo(w))
                 chain << at->objectName();
-        QCOMPARE(chain, (QStringList{"CmdHasard1", "CmdHasard10", "CmdHasard100", "LstFratrie", "GrfChances"}));
+        QCOMPARE(chain, (QStringList{"CmdHasard1", "CmdHasard10", "CmdHasard100", "CmdMettreDansLArbre", "LstFratrie", "GrfChances"}));
     }
 
     // Portraits are cached per distinct look: a hundred children need far fewer pictures.

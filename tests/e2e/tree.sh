@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The family tree on a real display, every click a real one at the place the accessibility bus
+# gives: two girls made in family 1 and two boys in family 2, the tree window opened from the
+# family screen, a couple formed (a click, then Ctrl+click, then « former un couple »), four
+# children made by chance, the whole tree read over the bus as a screen reader reads it, and a
+# défi on the tree answered right.
+set -euo pipefail
+here=$(dirname "$0")
+. "$here/xdriver.sh"
+accessibility_session "$0" "$@"
+require_display
+reader() { /usr/bin/python3 "$here/atspi_dump.py" "$@"; }
+
+# A real click on what window TITLE shows under this name or description (or, with
+# where-starting, a name beginning so); MODIFIER held if given.
+click_on() {
+    local at x y how=${3:-where}
+    at=$(poll reader "$how" "$1" "$2") || fail "nothing shown as « $2 » in « $1 »"
+    read -r x y <<<"$at"
+    if [ -n "${4:-}" ]; then
+        xdotool mousemove --sync "$x" "$y" keydown "$4" click 1 keyup "$4"
+    else
+        xdotool mousemove --sync "$x" "$y" click 1
+    fi
+}
+
+# A whole child on the family screen: the sex from the bars named, then for every character the
+# first allele the bus finds on each parent's pair.
+whole_child() {
+    local family=$1 label character parent
+    click_on "$family" "sexe de l'enfant, mère"
+    click_on "$family" "chromosome X de la mère"
+    click_on "$family" "sexe de l'enfant, père"
+    click_on "$family" "chromosome $2 du père"
+    for character in cheveux yeux nez lèvres menton "groupe sanguin" rhésus; do
+        for parent in mère père; do
+            click_on "$family" "$character, $parent"
+            label=$(poll reader find "$family" "allèle " ", $character, $parent") ||
+                fail "no allele of the $parent for $character"
+            click_on "$family" "$label"
+        done
+    done
+}
+
+start_program "$1" --graine=2026
+start=$(wait_window "La brassolie de l'hérédité:")
+click_in "$start" 212 292
+fam=$(wait_window "Famille1:")
+whole_child "Famille1:" X
+click_on "Famille1:" "fabriquer un autre enfant"
+fam=$(wait_window "Famille1:" "$fam")
+whole_child "Famille1:" X
+click_on "Famille1:" "changer de parents"
+start=$(wait_window "La brassolie de l'hérédité:")
+click_in "$start" 604 308
+fam=$(wait_window "Famille 2:")
+whole_child "Famille 2:" Y
+click_on "Famille 2:" "fabriquer un autre enfant"
+fam=$(wait_window "Famille 2:" "$fam")
+whole_child "Famille 2:" Y
+
+click_on "Famille 2:" "arbre de famille"
+tree="Arbre de famille"
+wait_window "$tree" >/dev/null
+poll reader where-starting "$tree" "II-4, garçon" >/dev/null || fail "the four children are not in the tree: $(reader dump "$tree")"
+click_on "$tree" "II-2, fille" where-starting
+click_on "$tree" "II-3, garçon" where-starting ctrl
+click_on "$tree" "former un couple"
+click_on "$tree" "4 enfants"
+
+# Read generation by generation, left to right; the new generation as the couple's children.
+read_tree() { reader dump "$tree" 2>/dev/null | awk -F'\t' '$2 ~ /^I+-[0-9]+, / { print $2 }'; }
+has_four() { [ "$(read_tree | grep -c '^III-')" = 4 ]; }
+poll has_four || fail "no four children in generation III: $(read_tree)"
+people=$(read_tree)
+expected_order=$(printf 'I-1\nI-2\nI-3\nI-4\nII-1\nII-2\nII-3\nII-4\nIII-1\nIII-2\nIII-3\nIII-4')
+[ "$(cut -d, -f1 <<<"$people")" = "$expected_order" ] || fail "reading order: $people"
+while IFS= read -r person; do
+    [[ "$person" =~ ^III-[1-4],\ (fille,\ .*,\ fille|garçon,\ .*,\ fils)\ de\ II-2\ et\ II-3$ ]] ||
+        fail "generation III read as: $person"
+done < <(grep '^III-' <<<"$people")
+grep -qx "II-1, fille, .*, fille de I-1 et I-2" <<<"$people" || fail "II-1 read as: $(grep '^II-1,' <<<"$people")"
+
+# A défi on the tree, in the défis window of the family screen still open.
+activate "$fam"
+click_on "Famille 2:" "défis"
+defis="Défis — Famille 2"
+wait_window "$defis" >/dev/null
+click_on "$defis" "Arbre"
+poll reader describe "$defis" Question >/dev/null || fail "no tree défi on the bus: $(reader dump "$defis")"
+score() { reader dump "$defis" 2>/dev/null | awk -F'\t' '$2 ~ /^Réussis : / { print $2 }'; }
+# Every answer button the défi shows, in order; the first one is tried.
+answers() {
+    reader dump "$defis" 2>/dev/null | awk -F'\t' '$1 == "push button" { print $2 }' |
+        grep -vxF -e "défi suivant" -e "voir l'échiquier" -e "C'est impossible" || true
+}
+verdict() { reader describe "$defis" Verdict 2>/dev/null; }
+has_verdict() { [ -n "$(verdict)" ]; }
+no_verdict() { ! has_verdict; }
+won=""
+for _ in $(seq 30); do
+    answer=$(answers | head -1)
+    [ -n "$answer" ] || fail "no answer button: $(reader dump "$defis")"
+    click_on "$defis" "$answer"
+    poll has_verdict || fail "no verdict after « $answer »"
+    if [[ "$(score)" == "Réussis : 1 sur "* ]]; then
+        won=$(verdict)
+        break
+    fi
+    click_on "$defis" "défi suivant"
+    poll no_verdict || fail "« défi suivant » left the verdict"
+done
+[ -n "$won" ] || fail "no tree défi answered right in 30: $(score)"
+echo "won: $won"
+
+click_on "Famille 2:" "fin du programme"
+wait_exit || fail "the program ended with an error"
+echo "PASS: family tree"
