@@ -198,6 +198,10 @@ m=$(med defis next_ms)
 echo "| Défis window: « défi suivant » to the new défi painted, every kind and level in turn (offscreen; median per run) | $(cell defis next_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med tree layout_paint_ms)
 echo "| Family tree: 3 generations and 30 people laid out and painted (offscreen; median per run) | $(cell tree layout_paint_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
+m=$(med tree deduction_worst_ms)
+echo "| Family tree of 30 people: what it proves for every person and character; median, worst sample (median per run) | $(cell tree deduction_ms 1 2 ms); $(cell tree deduction_worst_ms 1 2 ms) | — | worst ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
+m=$(med tree open_ms)
+echo "| Family tree window: opening it from the family screen's button to its first paint, 30 people (offscreen; median per run) | $(cell tree open_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 for f in 1 2; do
     m=$(med "ZoomChange/$f" ms)
     echo "| Zoom change between 150 % and 175 % (Ctrl+- / Ctrl++), family $f with a child half built (offscreen): key handled; screen repainted; processor time | $(cell "ZoomChange/$f" handled_ms 1 2 ms); $(cell "ZoomChange/$f" ms 1 2 ms); $(cell "ZoomChange/$f" cpu_ms 1 2 ms) | — | median ≤ 50 ms | $(verdict "$(le "$m" 50)") |"

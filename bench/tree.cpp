@@ -1,10 +1,16 @@
-// The family tree's drawing in one process on Qt's offscreen platform: a tree of 3 generations
-// and 30 people (6 children in each family, three couples with 6, 4 and 4 children) laid out
-// again and painted, as when the pupil shows another character.
+// The family tree in one process on Qt's offscreen platform, with a tree of 3 generations and
+// 30 people (6 children in each family, three couples with 6, 4 and 4 children):
+//  - laid out again and painted, as when the pupil shows another character;
+//  - what it proves, for every person and character (the défis and the window ask it);
+//  - its window opened from the family screen's button to its first paint, made afresh.
 //   bench_tree [samples]
-// Prints "key value" lines: layout_paint_ms, the median of the samples.
+// Prints "key value" lines: layout_paint_ms, deduction_ms, deduction_worst_ms and open_ms (medians
+// of the samples but the worst one).
+#include "application.h"
 #include "chances.h"
+#include "deduction.h"
 #include "driver.h"
+#include "familyscreen.h"
 #include "treestore.h"
 #include "treeview.h"
 
@@ -12,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -33,9 +40,49 @@ void growThirtyPeople(brassolie::TreeStore& store) {
 
 } // namespace
 
+// Everything the tree proves, for all its people and the seven characters.
+double deduce(const brassolie::Arbre& arbre) {
+    using namespace brassolie;
+    const std::int64_t t0 = bench::nowNs();
+    std::size_t found = 0;
+    for (Caractere c : kCaracteres) {
+        if (c == Caractere::Sexe)
+            continue;
+        found += preuvesDeDominance(arbre.personnes(), c).size() + genotypesPossibles(arbre.personnes(), c).size();
+    }
+    bench::require(found > 0, "the tree proves something");
+    return bench::msSince(t0);
+}
+
+// From a click on the family screen's tree button to the window's first paint, the window made
+// afresh each time (the one before is deleted).
+std::vector<double> openings(int samples) {
+    bench::Session s;
+    s.begin();
+    s.open(1);
+    growThirtyPeople(s.screens.tree());
+    std::vector<double> times;
+    for (int i = 0; i <= samples; ++i) {
+        delete s.screens.treeWindow();
+        bench::settle();
+        bench::waitIdle();
+        QWidget* screen = s.family(1);
+        const std::int64_t t0 = bench::nowNs();
+        bench::clickControl(screen, QStringLiteral("CmdArbre"));
+        bench::require(s.screens.treeWindow() && bench::waitFirstPaint(s.screens.treeWindow()), "tree window painted");
+        // The first one also loads the code and fonts of its controls: not counted.
+        if (i > 0)
+            times.push_back(bench::msSince(t0));
+    }
+    s.screens.endProgram();
+    bench::settle();
+    return times;
+}
+
 int main(int argc, char* argv[]) {
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
+    brassolie::setUpApplication(app);
     const int samples = bench::samplesAsked(argc, argv);
 
     brassolie::TreeStore store(1);
@@ -55,6 +102,11 @@ int main(int argc, char* argv[]) {
         if (i > 0)
             times.push_back(bench::msSince(t0));
     }
-    std::printf("layout_paint_ms %.3f\n", bench::median(times));
+    std::vector<double> deductions;
+    for (int i = 0; i <= samples; ++i)
+        deductions.push_back(deduce(store.arbre()));
+    const std::vector<double> opened = openings(samples);
+    std::printf("layout_paint_ms %.3f\ndeduction_ms %.3f\ndeduction_worst_ms %.3f\nopen_ms %.3f\n", bench::median(times),
+                bench::median(deductions), *std::max_element(deductions.begin(), deductions.end()), bench::median(opened));
     return 0;
 }
