@@ -27,8 +27,9 @@ class TreeWindow : public QWidget {
     Q_OBJECT
 public:
     explicit TreeWindow(TreeStore& store, QWidget* parent = nullptr);
-    // Its size at 100 %: with its frame, within a screen of 1024 x 700.
-    static constexpr QSize kLogicalSize{1000, 660};
+    // Its size at 100 %: with its frame, within a screen of 1024 x 700; at 175 %, the whiteboard's
+    // step on a 1920 x 1080 screen, within that screen too.
+    static constexpr QSize kLogicalSize{1000, 600};
 
     TreeView* view() const { return view_; }
     // The couple the buttons act on: the selected person's, else the last one formed.

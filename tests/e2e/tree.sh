@@ -42,9 +42,12 @@ whole_child() {
     done
 }
 
-start_program "$1" --graine=2026
+# BRASSOLIE_E2E_ARGS adds options (--zoom=175); BRASSOLIE_E2E_SHOTS names a folder where the
+# tree window is saved as arbre.png once its children are made (the README's pictures).
+# shellcheck disable=SC2086 # options are words on purpose
+start_program "$1" --graine=2026 ${BRASSOLIE_E2E_ARGS:-}
 start=$(wait_window "La brassolie de l'hérédité:")
-click_in "$start" 212 292
+click_on "La brassolie de l'hérédité:" "Famille 1"
 fam=$(wait_window "Famille1:")
 whole_child "Famille1:" X
 click_on "Famille1:" "fabriquer un autre enfant"
@@ -52,7 +55,7 @@ fam=$(wait_window "Famille1:" "$fam")
 whole_child "Famille1:" X
 click_on "Famille1:" "changer de parents"
 start=$(wait_window "La brassolie de l'hérédité:")
-click_in "$start" 604 308
+click_on "La brassolie de l'hérédité:" "Famille 2"
 fam=$(wait_window "Famille 2:")
 whole_child "Famille 2:" Y
 click_on "Famille 2:" "fabriquer un autre enfant"
@@ -80,6 +83,11 @@ while IFS= read -r person; do
         fail "generation III read as: $person"
 done < <(grep '^III-' <<<"$people")
 grep -qx "II-1, fille, .*, fille de I-1 et I-2" <<<"$people" || fail "II-1 read as: $(grep '^II-1,' <<<"$people")"
+if [ -n "${BRASSOLIE_E2E_SHOTS:-}" ]; then
+    click_on "$tree" "III-3, " where-starting
+    shown=$(drawn_window_titled "$tree") || fail "tree window not drawn"
+    import -window "$shown" "$BRASSOLIE_E2E_SHOTS/arbre.png"
+fi
 
 # A défi on the tree, in the défis window of the family screen still open.
 activate "$fam"
