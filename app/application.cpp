@@ -9,6 +9,8 @@
 #include "pictures.h"
 #include "screenregistry.h"
 #include "windowicon.h"
+#include "workfile.h"
+#include "workkeys.h"
 #include "zoom.h"
 #include "zoomkeys.h"
 
@@ -57,15 +59,24 @@ void setUpApplication(QApplication& app) {
     installAccessibleControls();
 }
 
-int runProgram(std::optional<std::uint32_t> graine) {
+int runProgram(std::optional<std::uint32_t> graine, const QString& fichier) {
     int status = 0;
     {
         ScreenRegistry screens(graine.value_or(ScreenRegistry::graineAuHasard()));
         QObject::connect(&screens, &ScreenRegistry::finished, qApp, &QApplication::quit, Qt::QueuedConnection);
+        WorkFile work(screens, systemDialogs());
+        WorkKeys keys(work, nullptr);
+        qApp->installEventFilter(&keys);
+        screens.setLeaveCheck([&work] { return work.mayLeave(); });
         screens.show(ScreenId::Accueil);
+        // A file that cannot be opened is told, and the start screen stays.
+        if (!fichier.isEmpty())
+            work.openFrom(fichier);
         status = QApplication::exec();
         // Closed screens wait for the event loop to destroy them: let them go now.
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qApp->removeEventFilter(&keys);
+        screens.setLeaveCheck({});
     }
     return status;
 }

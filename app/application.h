@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <QString>
+
 class QApplication;
 
 namespace brassolie {
@@ -16,7 +18,8 @@ void prepareApplication();
 void setUpApplication(QApplication& app);
 
 // Opens the start screen and runs until the program ends; returns the event loop's status.
-// `graine` fixes what is drawn by chance (défis, children); none draws a fresh seed.
-int runProgram(std::optional<std::uint32_t> graine = std::nullopt);
+// `graine` fixes what is drawn by chance (défis, children); none draws a fresh seed. `fichier`,
+// a saved work, opens at start on the screen it was saved on.
+int runProgram(std::optional<std::uint32_t> graine = std::nullopt, const QString& fichier = QString());
 
 } // namespace brassolie

@@ -17,7 +17,7 @@ QString stepList() {
 
 QString helpText() {
     return QStringLiteral(
-               "Utilisation : %1 [option]\n"
+               "Utilisation : %1 [option] [TRAVAIL.brassolie]\n"
                "La brassolie de l'hérédité : fabriquer l'enfant de deux parents avec leurs chromosomes.\n"
                "\n"
                "Options :\n"
@@ -91,7 +91,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
+        const bool notAnOption = optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-");
+        // One saved work, named as the program names its files (the file manager gives it so).
+        if (notAnOption && line.fichier.isEmpty() && argument.endsWith(QLatin1String(".brassolie"), Qt::CaseInsensitive)) {
+            line.fichier = argument;
+            continue;
+        }
+        if (notAnOption)
             return error(QStringLiteral("argument inattendu « %1 ». Voir « %2 --help ».").arg(argument, kProgram));
         if (argument == QLatin1String("--")) {
             optionsEnded = true;

@@ -17,6 +17,8 @@ struct CommandLine {
     bool zoomFit = false;  // the largest step that fits the screen
     // The seed of the défis and of the children made by chance; none draws a fresh one.
     std::optional<std::uint32_t> graine;
+    // A saved work to open at start (a .brassolie file); empty for a new work.
+    QString fichier;
     QString message;       // help or version for stdout, one error line for stderr
 
     // What the process returns when it stops at once: 0 for help and version, 2 for an error.

@@ -66,6 +66,8 @@ void ScreenRegistry::close(ScreenId id) {
     ScreenWindow* screen = screens_[index(id)];
     if (!screen)
         return;
+    if (openCount() == 1 && leaveCheck_ && !leaveCheck_())
+        return;
     screens_[index(id)] = nullptr;
     // The screen may be closing from inside one of its own handlers.
     screen->retire();
@@ -86,6 +88,8 @@ void ScreenRegistry::endProgram() {
     // A second click already queued on a stop button finds nothing left to end.
     if (openCount() == 0)
         return;
+    if (leaveCheck_ && !leaveCheck_())
+        return;
     for (auto& screen : screens_) {
         if (screen) {
             screen->retire();
@@ -101,6 +105,12 @@ void ScreenRegistry::endProgram() {
         }
     }
     emit finished();
+}
+
+// Called from no handler of these windows (the keys' actions run once the key is handled).
+void ScreenRegistry::closeTreeWindows() {
+    delete treeGametes_.data();
+    delete treeWindow_.data();
 }
 
 // Leaving a couple (« changer de parents » or the close box) forgets its children and its open

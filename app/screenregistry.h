@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 
@@ -30,6 +31,12 @@ public:
     void endProgram() override;
     void showTree() override;
     void showTreeGametes(int mere, int pere, std::optional<Caractere> grid) override;
+
+    // The tree window and its gametes window go (an opened work has another tree).
+    void closeTreeWindows();
+    // Asked before the program ends (STOP, or the last screen's close box): false keeps it
+    // running, every window as it was.
+    void setLeaveCheck(std::function<bool()> check) { leaveCheck_ = std::move(check); }
 
     // The open window of a screen, or nullptr when the screen is closed.
     ScreenWindow* window(ScreenId id) const { return screens_[index(id)]; }
@@ -65,6 +72,7 @@ private:
     QPointer<QWidget> treeWindow_;
     QPointer<QWidget> treeGametes_;
     CoupleDeLArbre treeGametesCouple_{};
+    std::function<bool()> leaveCheck_;
 };
 
 } // namespace brassolie

@@ -34,6 +34,9 @@ public:
 
     // A new child, nothing given yet.
     void commencerUnEnfant();
+    // An opened work's child, as far as it was made; the défis are not told (they are restored
+    // after it, already marked against it).
+    void reprendre(const Enfant& enfant) { enfant_ = enfant; }
     // A parent gives one of its two alleles for a character. The child joins its brothers and
     // sisters once whole, and the défis judge it, whether their window is open or not.
     // Returns the look this gift decides, if it decides one.

@@ -41,6 +41,18 @@ public:
         serie_->suivre(enfant_);
         emit changed();
     }
+    // What a saved work keeps of the défis: none until their window first opened.
+    std::optional<EtatDeLaSerie> etat() const {
+        return serie_ ? std::optional<EtatDeLaSerie>(serie_->etat()) : std::nullopt;
+    }
+    // An opened work's défis, marked against the couple's child as it now stands.
+    void restaurer(const std::optional<EtatDeLaSerie>& etat) {
+        if (etat)
+            serie_.emplace(famille_, *etat, enfant_);
+        else
+            serie_.reset();
+        emit changed();
+    }
     // The couple is left: the défis and the score go.
     void forget() {
         serie_.reset();

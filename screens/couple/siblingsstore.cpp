@@ -1,5 +1,7 @@
 #include "siblingsstore.h"
 
+#include <utility>
+
 namespace brassolie {
 
 SiblingsStore::SiblingsStore(const Famille& famille, std::uint32_t graine) : fratrie_(famille) {
@@ -26,6 +28,13 @@ void SiblingsStore::forget() {
     fratrie_.oublier();
     inTree_.clear();
     emit forgotten();
+}
+
+void SiblingsStore::remplacer(Fratrie fratrie) {
+    forget();
+    fratrie_ = std::move(fratrie);
+    if (const int n = int(fratrie_.enfants().size()); n > 0)
+        emit childrenAdded(0, n - 1);
 }
 
 void SiblingsStore::putInTree(std::size_t index) {

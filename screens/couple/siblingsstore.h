@@ -24,6 +24,9 @@ public:
     void addByChance(int count);
     // The couple is left: the children go (from here; those put in the family tree stay there).
     void forget();
+    // An opened work's children take the place of these; none of them counts as put in the tree
+    // from here.
+    void remplacer(Fratrie fratrie);
 
     // Where « mettre dans l'arbre » puts a child: the program's family tree.
     using PutInTree = std::function<void(const Famille&, const Enfant&)>;

@@ -248,7 +248,31 @@ void FamilyScreen::openPair(Parent p, Caractere c) {
 
 void FamilyScreen::choose(Parent p, Caractere c, const AlleleSurBarre& choice) {
     const std::optional<PhenotypeId> look = couple_.donner(p, c, choice);
+    showGift(p, c, choice, look);
+}
 
+void FamilyScreen::showChild() {
+    const Enfant& child = enfant();
+    auto show = [this, &child](Caractere c) {
+        const bool decided = child.allele(c, Parent::Mere) && child.allele(c, Parent::Pere);
+        for (Parent p : kParents) {
+            if (!child.allele(c, p))
+                continue;
+            const GenotypeParent& g = famille_->genotype(p, c);
+            // The look shows once, with the second gift.
+            const bool last = p == kParents.back() && decided;
+            showGift(p, c, child.donneADroite(c, p) ? g.droite : g.gauche,
+                     last ? child.phenotype(c) : std::nullopt);
+        }
+    };
+    // The sex first: it opens the ways to the other characters.
+    show(Caractere::Sexe);
+    for (Caractere c : kCaracteres)
+        if (c != Caractere::Sexe)
+            show(c);
+}
+
+void FamilyScreen::showGift(Parent p, Caractere c, const AlleleSurBarre& choice, std::optional<PhenotypeId> look) {
     // Take the pair off the screen and shut this parent's way back to it for good.
     setPairShown(p, c, false);
     setWayOpen(p, c, false);

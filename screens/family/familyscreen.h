@@ -40,6 +40,9 @@ public:
     GametesWindow* gametesWindow() const;
     // The défis window while it is open, else nullptr.
     DefisWindow* defisWindow() const;
+    // Shows the couple's child as far as it was made (an opened work), as if each gift had just
+    // been clicked: the screen itself always starts on a new child.
+    void showChild();
     void raiseCompanions() override;
     void changeEvent(QEvent* e) override;
 
@@ -65,6 +68,7 @@ private:
     // The pupil's actions, each run to completion in one click.
     void openPair(Parent p, Caractere c);
     void choose(Parent p, Caractere c, const AlleleSurBarre& choice);
+    void showGift(Parent p, Caractere c, const AlleleSurBarre& choice, std::optional<PhenotypeId> look);
     void resolve(Caractere c, PhenotypeId look);
     void resoudreSexe(PhenotypeId sexe);
     void showOnChild(PhenotypeId phenotype, bool fille);

@@ -1,5 +1,7 @@
 #include "treestore.h"
 
+#include <utility>
+
 namespace brassolie {
 
 // Drawn apart from the couples' own children, so that a tree made by chance does not change the
@@ -45,6 +47,11 @@ void TreeStore::setDefiOuvert(const QObject* fenetre, bool ouvert) {
         defisOuverts_.erase(fenetre);
     if (allelesCaches() != avant)
         emit allelesCachesChanged(allelesCaches());
+}
+
+void TreeStore::remplacer(Arbre arbre) {
+    arbre_ = std::move(arbre);
+    emit changed();
 }
 
 void TreeStore::nouvelArbre() {

@@ -31,6 +31,8 @@ public:
     std::optional<int> enfantALaMain(std::size_t couple, std::uint16_t choix);
     // « Nouvel arbre »: only generation I stays.
     void nouvelArbre();
+    // An opened work's tree takes the place of this one.
+    void remplacer(Arbre arbre);
     // Fixes the chance draws, for tests and benchmarks.
     void seed(std::uint32_t value) { hasard_.seed(value); }
 

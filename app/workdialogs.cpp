@@ -1,0 +1,47 @@
+#include "workdialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace brassolie {
+
+namespace {
+
+const QString kFilter = QStringLiteral("Travaux de brassolie (*.brassolie)");
+
+QWidget* inFront() { return QApplication::activeWindow(); }
+
+} // namespace
+
+WorkDialogs systemDialogs() {
+    WorkDialogs dialogs;
+    dialogs.savePath = [](const QString& folder) {
+        return QFileDialog::getSaveFileName(inFront(), QStringLiteral("Enregistrer le travail"), folder, kFilter);
+    };
+    dialogs.openPath = [](const QString& folder) {
+        return QFileDialog::getOpenFileName(inFront(), QStringLiteral("Ouvrir un travail"), folder, kFilter);
+    };
+    dialogs.tell = [](const QString& sentence) {
+        QMessageBox::warning(inFront(), QStringLiteral("brassolie"), sentence);
+    };
+    dialogs.askToSave = [] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("brassolie"),
+                        QStringLiteral("Enregistrer le travail ?"), QMessageBox::NoButton, inFront());
+        QPushButton* save = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
+        QPushButton* dontSave = box.addButton(QStringLiteral("Ne pas enregistrer"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == save)
+            return LeaveAnswer::Save;
+        if (box.clickedButton() == dontSave)
+            return LeaveAnswer::DontSave;
+        return LeaveAnswer::Cancel;
+    };
+    return dialogs;
+}
+
+} // namespace brassolie

@@ -1,0 +1,28 @@
+// What the work's file asks the pupil and tells them: the system's dialogs in the program,
+// replaced by plain functions in the tests.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace brassolie {
+
+enum class LeaveAnswer { Save, DontSave, Cancel };
+
+struct WorkDialogs {
+    // A file name, starting in `folder`; empty when the pupil gives up.
+    std::function<QString(const QString& folder)> savePath;
+    std::function<QString(const QString& folder)> openPath;
+    // One sentence: what failed.
+    std::function<void(const QString& sentence)> tell;
+    // « Enregistrer le travail ? » before leaving.
+    std::function<LeaveAnswer()> askToSave;
+};
+
+// The system's file dialogs and message boxes, above the window in front.
+WorkDialogs systemDialogs();
+
+} // namespace brassolie

@@ -1,0 +1,142 @@
+#include "workfile.h"
+
+#include "fichierdetravail.h"
+#include "screenregistry.h"
+#include "worksnapshot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace brassolie {
+
+namespace {
+
+const QString kFolderKey = QStringLiteral("travail/dossier");
+const QString kExtension = QStringLiteral(".brassolie");
+
+QString withExtension(QString path) {
+    if (!path.endsWith(kExtension, Qt::CaseInsensitive))
+        path += kExtension;
+    return path;
+}
+
+// What QSaveFile's error means for the pupil.
+QString saveFailure(const QSaveFile& file, const QString& path) {
+    QString what;
+    switch (file.error()) {
+    case QFileDevice::ResourceError:
+    case QFileDevice::WriteError:
+        what = QStringLiteral("le disque est plein ou la clé a été retirée");
+        break;
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError: {
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        what = !folder.exists() ? QStringLiteral("le dossier n'existe pas")
+               : !folder.isWritable() ? QStringLiteral("le dossier est en lecture seule")
+                                      : QStringLiteral("le fichier ne peut pas être écrit");
+        break;
+    }
+    default:
+        what = QStringLiteral("le fichier ne peut pas être écrit");
+        break;
+    }
+    return QStringLiteral("Le travail n'a pas été enregistré : %1.").arg(what);
+}
+
+} // namespace
+
+WorkFile::WorkFile(ScreenRegistry& screens, WorkDialogs dialogs, QObject* parent)
+    : QObject(parent), screens_(screens), dialogs_(std::move(dialogs)), saved_(workBytes()) {}
+
+std::string WorkFile::workBytes() const {
+    Travail travail = captureWork(screens_);
+    travail.ecran = EcranOuvert::Depart;
+    travail.zoom = 100;
+    return ecrireTravail(travail);
+}
+
+bool WorkFile::hasNewWork() const { return workBytes() != saved_; }
+
+void WorkFile::setSaved(const QString& path) {
+    saved_ = workBytes();
+    rememberFolder(path);
+    if (path != path_) {
+        path_ = path;
+        emit pathChanged(path_);
+    }
+}
+
+QString WorkFile::folder() {
+    const QString last = QSettings().value(kFolderKey).toString();
+    if (!last.isEmpty() && QDir(last).exists())
+        return last;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void WorkFile::rememberFolder(const QString& path) {
+    QSettings().setValue(kFolderKey, QFileInfo(path).absolutePath());
+}
+
+bool WorkFile::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }
+
+bool WorkFile::saveAs() {
+    const QString path = dialogs_.savePath(path_.isEmpty() ? folder() : path_);
+    return !path.isEmpty() && saveTo(withExtension(path));
+}
+
+bool WorkFile::saveTo(const QString& path) {
+    const std::string bytes = ecrireTravail(captureWork(screens_));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
+        !file.commit()) {
+        dialogs_.tell(saveFailure(file, path));
+        return false;
+    }
+    setSaved(path);
+    return true;
+}
+
+bool WorkFile::open() {
+    const QString path = dialogs_.openPath(folder());
+    return !path.isEmpty() && openFrom(path);
+}
+
+bool WorkFile::openFrom(const QString& path) {
+    // Checked before it is read: a huge file is never loaded whole.
+    const QFileInfo info(path);
+    if (info.exists() && info.size() > qint64(kTailleMaxDUnTravail)) {
+        dialogs_.tell(QString::fromUtf8(kTropGros.data(), qsizetype(kTropGros.size())));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogs_.tell(QStringLiteral("Ce fichier ne peut pas être lu."));
+        return false;
+    }
+    const QByteArray bytes = file.read(qint64(kTailleMaxDUnTravail) + 1);
+    LectureDeTravail lecture = lireTravail(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!lecture.travail) {
+        dialogs_.tell(QString::fromStdString(lecture.erreur));
+        return false;
+    }
+    restoreWork(screens_, *lecture.travail);
+    setSaved(info.absoluteFilePath());
+    return true;
+}
+
+bool WorkFile::mayLeave() {
+    if (!hasNewWork())
+        return true;
+    switch (dialogs_.askToSave()) {
+    case LeaveAnswer::Save: return save();
+    case LeaveAnswer::DontSave: return true;
+    case LeaveAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+} // namespace brassolie

@@ -1,0 +1,54 @@
+// The pupil's work and its file: save (to the file it came from, or one named the first time),
+// save as, open, and the question before leaving work that is not saved.
+#pragma once
+
+#include "workdialogs.h"
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+namespace brassolie {
+
+class ScreenRegistry;
+
+class WorkFile : public QObject {
+    Q_OBJECT
+public:
+    // Holds the work as it is now as the one saved: a fresh program has nothing new.
+    WorkFile(ScreenRegistry& screens, WorkDialogs dialogs, QObject* parent = nullptr);
+
+    // The file the work was last saved to or opened from; empty before.
+    const QString& path() const { return path_; }
+
+    // Each returns whether the work was saved (or opened); the pupil was told why not.
+    bool save();
+    bool saveAs();
+    bool saveTo(const QString& path);
+    bool open();
+    bool openFrom(const QString& path);
+
+    // Something was done since the work was last saved or opened.
+    bool hasNewWork() const;
+    // Before the program ends: asks whether to save new work; false when the pupil stays.
+    bool mayLeave();
+
+signals:
+    void pathChanged(const QString& path);
+
+private:
+    // The folder the dialogs open in: where the last file was, else the Documents folder.
+    static QString folder();
+    static void rememberFolder(const QString& path);
+    // The work's bytes, leaving out what is no work of the pupil's (the screen in front, the zoom).
+    std::string workBytes() const;
+    void setSaved(const QString& path);
+
+    ScreenRegistry& screens_;
+    WorkDialogs dialogs_;
+    QString path_;
+    std::string saved_;
+};
+
+} // namespace brassolie

@@ -1,0 +1,258 @@
+// The pupil's work saved and opened in the program: the file holds what the screens show, opening
+// replaces the whole work, a bad file or a failed save changes nothing, and leaving asks only
+// when something new would be lost.
+#include "commandline.h"
+#include "familytest.h"
+#include "fichierdetravail.h"
+#include "screenregistry.h"
+#include "treestore.h"
+#include "workfile.h"
+#include "workkeys.h"
+#include "worksnapshot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace brassolie;
+using brassolie::test::FamilyFixture;
+
+namespace {
+
+// Dialogs that answer as a test says and remember what they were asked.
+struct FakeDialogs {
+    QString path;
+    LeaveAnswer answer = LeaveAnswer::Cancel;
+    QStringList told;
+    int asked = 0;
+
+    WorkDialogs dialogs() {
+        WorkDialogs d;
+        d.savePath = [this](const QString&) { return path; };
+        d.openPath = [this](const QString&) { return path; };
+        d.tell = [this](const QString& sentence) { told << sentence; };
+        d.askToSave = [this] {
+            ++asked;
+            return answer;
+        };
+        return d;
+    }
+};
+
+// The work without the screen in front, which depends on the window system's activation.
+std::string bytesOf(const ScreenRegistry& screens) {
+    Travail travail = captureWork(screens);
+    travail.ecran = EcranOuvert::Depart;
+    return ecrireTravail(travail);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Some of everything: a whole child in the tree and among the siblings, children by chance, the
+// défis drawn, and a child half made.
+void makeWork(FamilyFixture& f) {
+    f.playWholeChild(0x15);
+    f.screens().siblings(1).addByChance(3);
+    f.screens().couple(1).defis().serie();
+    f.clickOn("Command2"); // « fabriquer un autre enfant »
+    QTRY_VERIFY(f.window() && f.window()->isVisible());
+    for (Parent p : kParents)
+        f.give(p, Caractere::Sexe, familleNumero(1).genotype(p, Caractere::Sexe).gauche.etiquette);
+}
+
+} // namespace
+
+class TestSaveOpen : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void leavingAsksOnlyForNewWork();
+    void openingReplacesTheWork();
+    void badFilesChangeNothing_data();
+    void badFilesChangeNothing();
+    void readOnlyFolder();
+    void controlSSavesFromAnyWindow();
+    void fileOnTheCommandLine_data();
+    void fileOnTheCommandLine();
+};
+
+// Nothing done, or nothing since the save: STOP ends at once. A change asks, and « Annuler »
+// keeps every window open.
+void TestSaveOpen::leavingAsksOnlyForNewWork() {
+    QTemporaryDir dir;
+    FamilyFixture f(1);
+    FakeDialogs fake;
+    WorkFile work(f.screens(), fake.dialogs());
+    QVERIFY(!work.hasNewWork());
+    QVERIFY(work.mayLeave());
+    QCOMPARE(fake.asked, 0);
+
+    f.playWholeChild(0);
+    QVERIFY(work.hasNewWork());
+    fake.path = dir.filePath(QStringLiteral("travail")); // the extension is added
+    QVERIFY(work.save());
+    QCOMPARE(work.path(), dir.filePath(QStringLiteral("travail.brassolie")));
+    QVERIFY(work.mayLeave());
+    QCOMPARE(fake.asked, 0);
+
+    f.screens().siblings(1).addByChance(1);
+    f.screens().setLeaveCheck([&work] { return work.mayLeave(); });
+    f.clickOn("CmdFin");
+    QCOMPARE(fake.asked, 1);
+    QVERIFY(f.window() && f.window()->isVisible());
+
+    // « Enregistrer » saves to the same file, then leaves.
+    fake.answer = LeaveAnswer::Save;
+    QVERIFY(work.mayLeave());
+    QCOMPARE(fileBytes(work.path()), QByteArray::fromStdString(ecrireTravail(captureWork(f.screens()))));
+    f.screens().setLeaveCheck({});
+}
+
+// Opening gives back the tree, the siblings, the child half made on its screen, and the défis;
+// saving it again gives the same bytes.
+void TestSaveOpen::openingReplacesTheWork() {
+    QTemporaryDir dir;
+    FakeDialogs fake;
+    fake.path = dir.filePath(QStringLiteral("a.brassolie"));
+    std::string saved;
+    Enfant halfMade;
+    {
+        FamilyFixture f(1);
+        makeWork(f);
+        WorkFile work(f.screens(), fake.dialogs());
+        QVERIFY(work.saveAs());
+        saved = bytesOf(f.screens());
+        halfMade = f.window()->enfant();
+    }
+    FamilyFixture f(2);
+    f.playWholeChild(0);
+    WorkFile work(f.screens(), fake.dialogs());
+    QVERIFY(work.open());
+    QVERIFY(fake.told.isEmpty());
+    QCOMPARE(bytesOf(f.screens()), saved);
+    QVERIFY(!work.hasNewWork());
+    QVERIFY(!f.screens().window(ScreenId::Famille2) && !f.screens().window(ScreenId::Accueil));
+    auto* screen = static_cast<FamilyScreen*>(f.screens().window(ScreenId::Famille1));
+    QVERIFY(screen);
+    QCOMPARE(screen->enfant().phenotype(Caractere::Sexe), halfMade.phenotype(Caractere::Sexe));
+    QVERIFY(f.screens().couple(1).defis().etat());
+
+    const QString again = dir.filePath(QStringLiteral("b.brassolie"));
+    QVERIFY(work.saveTo(again));
+    QCOMPARE(fileBytes(again), fileBytes(fake.path));
+}
+
+void TestSaveOpen::badFilesChangeNothing_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("size"); // when larger than the content: a sparse file
+    QTest::addColumn<QString>("sentence");
+    const auto s = [](std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); };
+    QTest::newRow("empty") << QByteArray() << qint64(0) << s(kAbime);
+    QTest::newRow("not JSON") << QByteArray("bonjour") << qint64(7) << s(kPasUnTravail);
+    QTest::newRow("newer") << QByteArray(R"({"format": "brassolie", "version": 99})") << qint64(0) << s(kVersionPlusRecente);
+    QTest::newRow("too big") << QByteArray("{") << qint64(kTailleMaxDUnTravail) + 1 << s(kTropGros);
+}
+
+// The pupil reads the reader's sentence; the work and its file stay as they were.
+void TestSaveOpen::badFilesChangeNothing() {
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
+    QFETCH(QString, sentence);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mauvais.brassolie"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    if (size > content.size())
+        QVERIFY(file.resize(size));
+    file.close();
+
+    FamilyFixture f(1);
+    f.playWholeChild(0);
+    FakeDialogs fake;
+    WorkFile work(f.screens(), fake.dialogs());
+    const std::string before = bytesOf(f.screens());
+    QVERIFY(!work.openFrom(path));
+    QCOMPARE(fake.told.size(), 1);
+    QVERIFY2(fake.told.first().startsWith(sentence), qPrintable(fake.told.first()));
+    QCOMPARE(bytesOf(f.screens()), before);
+    QVERIFY(work.path().isEmpty());
+    QVERIFY(f.screens().window(ScreenId::Famille1));
+}
+
+// A folder that cannot be written: one sentence, the old file whole, the work still new.
+void TestSaveOpen::readOnlyFolder() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ancien.brassolie"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("ancien");
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const auto writable = QFile::permissions(dir.path());
+    QFile probe(dir.filePath(QStringLiteral("essai")));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(dir.path(), writable | QFileDevice::WriteOwner);
+        QSKIP("this user writes in read-only folders (root)");
+    }
+    FamilyFixture f(1);
+    FakeDialogs fake;
+    WorkFile work(f.screens(), fake.dialogs());
+    f.playWholeChild(0);
+    QVERIFY(!work.saveTo(path));
+    QCOMPARE(fake.told, QStringList{QStringLiteral("Le travail n'a pas été enregistré : le dossier est en lecture seule.")});
+    QCOMPARE(fileBytes(path), QByteArray("ancien"));
+    QVERIFY(work.hasNewWork());
+    QFile::setPermissions(dir.path(), writable | QFileDevice::WriteOwner);
+}
+
+// Ctrl+S asks a name the first time, then saves there; Ctrl+Shift+S asks again.
+void TestSaveOpen::controlSSavesFromAnyWindow() {
+    QTemporaryDir dir;
+    FamilyFixture f(1);
+    FakeDialogs fake;
+    fake.path = dir.filePath(QStringLiteral("un.brassolie"));
+    WorkFile work(f.screens(), fake.dialogs());
+    WorkKeys keys(work, nullptr);
+    qApp->installEventFilter(&keys);
+    f.playWholeChild(0);
+    QTest::keyClick(f.window(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(QFile::exists(fake.path));
+    fake.path = dir.filePath(QStringLiteral("deux.brassolie"));
+    QTest::keyClick(f.window(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(QFile::exists(fake.path));
+    QCOMPARE(work.path(), fake.path);
+    qApp->removeEventFilter(&keys);
+}
+
+void TestSaveOpen::fileOnTheCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("runs");
+    QTest::addColumn<QString>("fichier");
+    QTest::newRow("a work") << QStringList{"classe/travail.brassolie"} << true << "classe/travail.brassolie";
+    QTest::newRow("with options") << QStringList{"--zoom=150", "T.BRASSOLIE"} << true << "T.BRASSOLIE";
+    QTest::newRow("after --") << QStringList{"--", "-a.brassolie"} << true << "-a.brassolie";
+    QTest::newRow("two works") << QStringList{"a.brassolie", "b.brassolie"} << false << "";
+    QTest::newRow("another file") << QStringList{"notes.txt"} << false << "";
+}
+
+void TestSaveOpen::fileOnTheCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, runs);
+    QFETCH(QString, fichier);
+    const CommandLine line = parseCommandLine(arguments);
+    QCOMPARE(line.action == CommandLine::Action::Run, runs);
+    if (runs)
+        QCOMPARE(line.fichier, fichier);
+}
+
+QTEST_MAIN(TestSaveOpen)
+#include "test_save_open.moc"
