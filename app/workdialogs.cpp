@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+
 namespace brassolie {
 
 namespace {
@@ -32,6 +34,16 @@ WorkDialogs systemDialogs() {
         QPushButton* save = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
         QPushButton* dontSave = box.addButton(QStringLiteral("Ne pas enregistrer"), QMessageBox::DestructiveRole);
         QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        // What each answer does, for the tooltip and for a screen reader.
+        const std::pair<QPushButton*, QString> helps[] = {
+            {save, QStringLiteral("enregistrer le travail dans un fichier, puis quitter")},
+            {dontSave, QStringLiteral("quitter sans enregistrer : le nouveau travail sera perdu")},
+            {cancel, QStringLiteral("ne pas quitter et continuer le travail")},
+        };
+        for (const auto& [button, help] : helps) {
+            button->setToolTip(help);
+            button->setAccessibleDescription(help);
+        }
         box.setDefaultButton(save);
         box.setEscapeButton(cancel);
         box.exec();

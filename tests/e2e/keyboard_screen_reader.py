@@ -359,6 +359,9 @@ def main():
             act("space", lambda: window_titled(start) is not None, "the start screen")
             wait_window(start)
     go_to_description("quitter le programme")
+    # The children are work not saved: the program asks first, and a screen reader reads it.
+    act("space", lambda: window_titled("brassolie") is not None, "« Enregistrer le travail ? »")
+    go_to(lambda n, d: n == "Ne pas enregistrer", "«Ne pas enregistrer»")
     act("space", lambda: program.poll() is not None, "the program to end")
     if program.wait() != 0:
         fail("the program ended with status %d" % program.returncode)

@@ -45,5 +45,6 @@ for line in "La brassolie de l'hérédité" "Famille 2 — " "X de la mère et Y
 done
 
 click_in "$fam" 744 200                              # CmdFin
+leave_without_saving                                 # the child is new work
 wait_exit || fail "the program ended with an error"
 echo "PASS: print_sheet"

@@ -63,6 +63,7 @@ open_with_children "$fam2" 740 "Fratrie — Famille 2"
 burst "$sib" "${one[@]}" 8
 # Its family screen's close box: the window goes with it, and with the last screen the program.
 xdotool windowactivate --sync "$fam2" key --clearmodifiers alt+F4
+leave_without_saving                                 # the children are new work
 wait_exit || fail "the program ended with an error"
 [ -z "$(visible_titles)" ] || fail "windows remain: $(visible_titles)"
 
@@ -76,6 +77,7 @@ sib=$(wait_window "Fratrie — Famille 1")
 burst "$sib" "${hundred[@]}" 5
 activate "$fam1"
 burst "$fam1" 768 216 3                              # CmdFin, three times quickly
+leave_without_saving
 wait_exit || fail "the program ended with an error"
 [ -z "$(visible_titles)" ] || fail "windows remain: $(visible_titles)"
 echo "PASS: siblings"

@@ -122,5 +122,6 @@ done
 echo "won: $won"
 
 click_on "Famille 2:" "fin du programme"
+leave_without_saving
 wait_exit || fail "the program ended with an error"
 echo "PASS: family tree"

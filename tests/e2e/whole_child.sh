@@ -54,6 +54,7 @@ wait_gone "Famille 2:"
 click_in "$start" 212 292                            # Famille 1
 fam1=$(wait_window "Famille1:")
 click_in "$fam1" 768 216                             # CmdFin
+leave_without_saving                                 # the children are new work
 wait_exit || fail "the program ended with an error"
 [ -z "$(visible_titles)" ] || fail "windows remain: $(visible_titles)"
 echo "PASS: whole child"

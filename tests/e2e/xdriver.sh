@@ -84,6 +84,15 @@ start_program() {
     program_pid=$!
 }
 
+# Leaving work not saved (STOP, the last screen's close box) asks « Enregistrer le travail ? »
+# first: « Ne pas enregistrer », the button after the default « Enregistrer », from the keyboard.
+leave_without_saving() {
+    local box
+    box=$(wait_window "brassolie") || fail "no « Enregistrer le travail ? » on leaving"
+    activate "$box"
+    xdotool key --clearmodifiers Tab space
+}
+
 # The program's exit status once it has ended by itself.
 wait_exit() {
     local end=$((SECONDS + e2e_timeout))

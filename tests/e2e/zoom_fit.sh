@@ -69,5 +69,6 @@ zoom=125 check_boy
 xdotool key ctrl+0
 zoom=100
 tap "$fam" 744 200                                  # CmdFin, at 100 % again
+leave_without_saving                                # the child is new work
 wait_exit || fail "the program ended with an error"
 echo "PASS: zoom fit"
