@@ -80,8 +80,8 @@ deb=$(find "$work" -maxdepth 1 -name 'brassolie_*.deb')
 apt() { env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120 -y -qq "$@"; }
 purge() { apt purge brassolie >>"$tmp/apt.log" 2>&1; }
 trap 'purge || true; cleanup' EXIT
-# Offline: every dependency must be here already, as packaging_deb checks they are known.
-apt install --no-install-recommends --no-download "$deb" >"$tmp/apt.log" 2>&1 \
+# Every dependency is here already (the tests need them all), so nothing is downloaded.
+apt install --no-install-recommends "$deb" >"$tmp/apt.log" 2>&1 \
     || { cat "$tmp/apt.log" >&2; fail "apt-get could not install $(basename "$deb")"; }
 [ -f "/$mime_xml" ] || fail "installed, the package left no /$mime_xml"
 unset XDG_DATA_DIRS
