@@ -9,6 +9,7 @@ packages=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-
           qt6-translations-l10n libgl-dev libxcb1-dev fonts-liberation)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick desktop-file-utils appstream dpkg-dev file
+               xdg-utils libfile-mimeinfo-perl
                dbus-daemon at-spi2-core python3-pyatspi poppler-utils clang-14 libclang-rt-14-dev)
 fi
 

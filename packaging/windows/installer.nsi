@@ -9,9 +9,16 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 !include "x64.nsh"
+!include "LogicLib.nsh"
 
 !define PRODUCT "La brassolie de l'hérédité"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\brassolie"
+; A saved work (.brassolie) opens with the program on a double click.
+!define EXTENSION_KEY "Software\Classes\.brassolie"
+!define PROGID "brassolie.travail"
+!define PROGID_KEY "Software\Classes\${PROGID}"
+; SHCNE_ASSOCCHANGED: the Explorer shows the new icon and opener without a restart.
+!define NOTIFY_ASSOCIATIONS "shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -73,6 +80,13 @@ Section "Programme"
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+
+    WriteRegStr HKLM "${EXTENSION_KEY}" "" "${PROGID}"
+    WriteRegStr HKLM "${EXTENSION_KEY}" "Content Type" "application/x-brassolie"
+    WriteRegStr HKLM "${PROGID_KEY}" "" "Travail de brassolie"
+    WriteRegStr HKLM "${PROGID_KEY}\DefaultIcon" "" "$INSTDIR\brassolie.exe,0"
+    WriteRegStr HKLM "${PROGID_KEY}\shell\open\command" "" '"$INSTDIR\brassolie.exe" "%1"'
+    System::Call "${NOTIFY_ASSOCIATIONS}"
 SectionEnd
 
 Section "Uninstall"
@@ -84,4 +98,12 @@ Section "Uninstall"
     Delete "$INSTDIR\desinstaller.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
+
+    ; The extension only while it is still ours: another program may have taken it since.
+    ReadRegStr $0 HKLM "${EXTENSION_KEY}" ""
+    ${If} $0 == "${PROGID}"
+        DeleteRegKey HKLM "${EXTENSION_KEY}"
+    ${EndIf}
+    DeleteRegKey HKLM "${PROGID_KEY}"
+    System::Call "${NOTIFY_ASSOCIATIONS}"
 SectionEnd

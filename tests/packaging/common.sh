@@ -17,12 +17,14 @@ desktop_value() {
 }
 
 # Checks that the tree under USR (an installed /usr) holds the program, its menu entry, its
-# metainfo, its copyright and its icon at every size, each PNG with the pixel size its folder names.
+# metainfo, its file type, its copyright and its icon at every size, each PNG with the pixel size
+# its folder names.
 check_tree() {
     local usr=$1 share=$1/share
     [ -x "$usr/bin/brassolie" ] || fail "no program $usr/bin/brassolie"
     [ -f "$share/applications/$APP_ID.desktop" ] || fail "no menu entry $APP_ID.desktop"
     [ -f "$share/metainfo/$APP_ID.metainfo.xml" ] || fail "no metainfo $APP_ID.metainfo.xml"
+    [ -f "$share/mime/packages/$APP_ID.xml" ] || fail "no file type $APP_ID.xml"
     [ -f "$share/doc/brassolie/copyright" ] || fail "no copyright file"
 
     local svg=$share/icons/hicolor/scalable/apps/$APP_ID.svg

@@ -40,6 +40,7 @@ done
 dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x failed"
 check_tree "$work/root/usr"
 extra=$(cd "$work/root" && find . -type f | grep -v -e '^\./usr/bin/brassolie$' -e '^\./usr/share/applications/' \
-        -e '^\./usr/share/metainfo/' -e '^\./usr/share/icons/hicolor/' -e '^\./usr/share/doc/brassolie/' || true)
+        -e '^\./usr/share/metainfo/' -e '^\./usr/share/mime/packages/' -e '^\./usr/share/icons/hicolor/' \
+        -e '^\./usr/share/doc/brassolie/' || true)
 [ -z "$extra" ] || fail "files the package should not hold: $extra"
 echo "PASS: Debian package $(basename "$deb")"

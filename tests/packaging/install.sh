@@ -27,7 +27,9 @@ appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 [ "$(desktop_value Name "$entry")" = "La brassolie de l'hérédité" ] || fail "Name: $(desktop_value Name "$entry")"
 [ "$(desktop_value 'Name[fr]' "$entry")" = "La brassolie de l'hérédité" ] || fail "no Name[fr]"
 [ -n "$(desktop_value 'Comment[fr]' "$entry")" ] || fail "no Comment[fr]"
-[ "$(desktop_value Exec "$entry")" = brassolie ] || fail "Exec: $(desktop_value Exec "$entry")"
+# A saved work given by the file manager is opened at start.
+[ "$(desktop_value Exec "$entry")" = "brassolie %f" ] || fail "Exec: $(desktop_value Exec "$entry")"
+[[ ";$(desktop_value MimeType "$entry")" == *";application/x-brassolie;"* ]] || fail "the entry does not open application/x-brassolie"
 [ "$(desktop_value Terminal "$entry")" = false ] || fail "Terminal is not false"
 [ "$(desktop_value Icon "$entry")" = "$APP_ID" ] || fail "Icon '$(desktop_value Icon "$entry")' is not the installed icon $APP_ID"
 [[ ";$(desktop_value Categories "$entry")" == *";Education;"* ]] || fail "not in the Education menu"
@@ -41,6 +43,7 @@ grep -qx 'Name=Tableau interactif' <<<"$action" && grep -qx 'Exec=brassolie --zo
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $APP_ID.desktop"
 grep -q "<id>$APP_ID</id>" "$metainfo" || fail "the metainfo id is not $APP_ID"
+grep -q "<mediatype>application/x-brassolie</mediatype>" "$metainfo" || fail "the metainfo does not provide the file type"
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "newest release in the metainfo is '$newest', the program is $version"
 for lang_tag in '<summary xml:lang="fr">' '<p xml:lang="fr">'; do

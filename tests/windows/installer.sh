@@ -31,6 +31,16 @@ wine reg query "$key" /v UninstallString 2>/dev/null | grep -q 'desinstaller.exe
     fail "no entry in the system's programs"
 wine reg query "$key" /v DisplayName 2>/dev/null | grep -q "La brassolie" ||
     fail "the entry in the system's programs has no name"
+# A saved work opens with the program on a double click: the extension names our ProgID, whose
+# command gives the file to the installed program.
+classes='HKLM\Software\Classes'
+wine reg query "$classes\.brassolie" /ve 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *brassolie\.travail$' ||
+    fail ".brassolie is not given to brassolie.travail: $(wine reg query "$classes\.brassolie" 2>&1)"
+opener=$(wine reg query "$classes\brassolie.travail\shell\open\command" /ve 2>/dev/null | tr -d '\r')
+[[ $opener == *'REG_SZ    "C:\Program Files\La brassolie de l'*'\brassolie.exe" "%1"' ]] ||
+    fail "the command that opens a saved work: $opener"
+wine reg query "$classes\brassolie.travail\DefaultIcon" /ve 2>/dev/null | grep -q 'brassolie\.exe,0' ||
+    fail "a saved work has not the program's icon"
 
 # Started from its shortcut, as a pupil would. Windows' « start » opens the shortcut and
 # returns: the program is then found among the processes.
@@ -96,8 +106,12 @@ done
 wine "C:\\Program Files\\$product\\desinstaller.exe" /S >>"$run_dir/program.log" 2>&1 ||
     fail "the uninstaller failed"
 gone() { [ ! -e "$dir" ] && [ ! -e "$menu" ]; }
-poll_removed() { local end=$((SECONDS + e2e_timeout)); until gone; do
+poll_removed() { local end=$((SECONDS + e2e_timeout)); until "$@"; do
     [ "$SECONDS" -lt "$end" ] || return 1; sleep 0.2; done; }
-poll_removed || fail "left after uninstalling: $(cd "$WINEPREFIX/drive_c" && find "Program Files/$product" "ProgramData/Microsoft/Windows/Start Menu/Programs/$product" 2>/dev/null | head)"
+poll_removed gone || fail "left after uninstalling: $(cd "$WINEPREFIX/drive_c" && find "Program Files/$product" "ProgramData/Microsoft/Windows/Start Menu/Programs/$product" 2>/dev/null | head)"
 ! wine reg query "$key" >/dev/null 2>&1 || fail "the entry in the system's programs is still there"
+# The file type is removed last.
+type_gone() { ! wine reg query "$classes\.brassolie" >/dev/null 2>&1 &&
+              ! wine reg query "$classes\brassolie.travail" >/dev/null 2>&1; }
+poll_removed type_gone || fail "the .brassolie file type is still there after uninstalling"
 echo "PASS: the Windows installer"
