@@ -95,6 +95,7 @@ for line in "La brassolie de l'hérédité" "Famille 1 — " "X de la mère et X
 done
 
 click_in "$fam" 768 216                              # CmdFin
+leave_without_saving                                 # the child is new work
 end=$((SECONDS + e2e_timeout))
 while program_running; do
     [ "$SECONDS" -lt "$end" ] || fail "the program did not end after STOP"
