@@ -10,15 +10,6 @@ here=$(dirname "$0")
 . "$here/xdriver.sh"
 accessibility_session "$0" "$@"
 require_display
-reader() { /usr/bin/python3 "$here/atspi_dump.py" "$@"; }
-
-# A real click on what window TITLE shows under this name or description.
-click_on() {
-    local at x y
-    at=$(poll reader where "$1" "$2") || fail "nothing shown as « $2 » in « $1 »"
-    read -r x y <<<"$at"
-    xdotool mousemove --sync "$x" "$y" click 1
-}
 verdict() { reader describe "$defis" Verdict 2>/dev/null; }
 verdict_is() { local v; v=$(verdict) && [[ "$v" == "$1"* ]]; }
 no_verdict() { local v; v=$(verdict) && [ -z "$v" ]; }

@@ -9,7 +9,6 @@ here=$(dirname "$0")
 accessibility_session "$0" "$@"
 require_display
 title="Gamètes et échiquier — Famille 1"
-reader() { /usr/bin/python3 "$here/atspi_dump.py" "$@"; }
 # The window as the bus shows it holds this line.
 bus_shows() { local seen; seen=$(reader dump "$title" 2>/dev/null) && grep -qxF "$1" <<<"$seen"; }
 expect_heard() { poll bus_shows "$1" || { reader dump "$title" >&2 || true; fail "not on the bus: $1"; }; }

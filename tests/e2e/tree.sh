@@ -9,20 +9,6 @@ here=$(dirname "$0")
 . "$here/xdriver.sh"
 accessibility_session "$0" "$@"
 require_display
-reader() { /usr/bin/python3 "$here/atspi_dump.py" "$@"; }
-
-# A real click on what window TITLE shows under this name or description (or, with
-# where-starting, a name beginning so); MODIFIER held if given.
-click_on() {
-    local at x y how=${3:-where}
-    at=$(poll reader "$how" "$1" "$2") || fail "nothing shown as « $2 » in « $1 »"
-    read -r x y <<<"$at"
-    if [ -n "${4:-}" ]; then
-        xdotool mousemove --sync "$x" "$y" keydown "$4" click 1 keyup "$4"
-    else
-        xdotool mousemove --sync "$x" "$y" click 1
-    fi
-}
 
 # A whole child on the family screen: the sex from the bars named, then for every character the
 # first allele the bus finds on each parent's pair.

@@ -7,6 +7,7 @@
 # at_exit rather than replacing the trap, so that no failure goes unexplained.
 
 e2e_timeout=${BRASSOLIE_E2E_TIMEOUT:-60}
+xdriver_dir=$(dirname "${BASH_SOURCE[0]}")
 program_pid=""
 run_dir=$(mktemp -d)
 exit_steps=()
@@ -82,6 +83,22 @@ trap finish_run EXIT
 start_program() {
     "$@" >>"$run_dir/program.log" 2>&1 &
     program_pid=$!
+}
+
+# What a screen reader finds in the program's windows (see atspi_dump.py).
+reader() { /usr/bin/python3 "$xdriver_dir/atspi_dump.py" "$@"; }
+
+# A real click on what window TITLE shows under this name or description: `where`, or
+# `where-starting` for a name that begins so; with a key (ctrl) held if a fourth word is given.
+click_on() {
+    local at x y how=${3:-where}
+    at=$(poll reader "$how" "$1" "$2") || fail "nothing shown as « $2 » in « $1 »"
+    read -r x y <<<"$at"
+    if [ -n "${4:-}" ]; then
+        xdotool mousemove --sync "$x" "$y" keydown "$4" click 1 keyup "$4"
+    else
+        xdotool mousemove --sync "$x" "$y" click 1
+    fi
 }
 
 # Leaving work not saved (STOP, the last screen's close box) asks « Enregistrer le travail ? »
