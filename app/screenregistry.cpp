@@ -4,6 +4,7 @@
 #include "gameteswindow.h"
 #include "startscreen.h"
 #include "treewindow.h"
+#include "zoomedgeometry.h"
 
 #include <algorithm>
 #include <random>
@@ -146,6 +147,7 @@ void ScreenRegistry::showTreeGametes(int mere, int pere, std::optional<Caractere
         delete treeGametes_.data();
         shown = new GametesWindow(tree_->arbre(), std::size_t(found - couples.begin()));
         shown->setAttribute(Qt::WA_DeleteOnClose);
+        zoomed::fitWindow(shown, GametesWindow::kLogicalSize);
         treeGametes_ = shown;
         treeGametesCouple_ = *found;
     }

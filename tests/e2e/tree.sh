@@ -73,6 +73,9 @@ if [ -n "${BRASSOLIE_E2E_SHOTS:-}" ]; then
     click_on "$tree" "III-3, " where-starting
     shown=$(drawn_window_titled "$tree") || fail "tree window not drawn"
     import -window "$shown" "$BRASSOLIE_E2E_SHOTS/arbre.png"
+    click_on "$tree" "ouvrir les gamètes et l'échiquier"
+    shown=$(poll drawn_window_titled "Gamètes et échiquier — II-2 et II-3") || fail "no gametes window for the couple"
+    import -window "$shown" "$BRASSOLIE_E2E_SHOTS/gametes-du-couple.png"
 fi
 
 # A défi on the tree, in the défis window of the family screen still open.

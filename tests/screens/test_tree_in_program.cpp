@@ -3,6 +3,7 @@
 // couple and making another child.
 #include "chances.h"
 #include "defiswindow.h"
+#include "gameteswindow.h"
 #include "familytest.h"
 #include "screenregistry.h"
 #include "siblingswindow.h"
@@ -168,6 +169,7 @@ void TestTreeInProgram::gametesOfATreeCouple() {
     const Arbre& arbre = tree.arbre();
     const auto numero = [&arbre](int id) { return QString::fromStdString(arbre.numero(id)); };
     QCOMPARE(gametes->windowTitle(), title.arg(numero(couples[0].mere), numero(couples[0].pere)));
+    QCOMPARE(gametes->size(), GametesWindow::kLogicalSize); // as big as a family's
 
     f.screens().showTreeGametes(couples[1].mere, couples[1].pere, Caractere::Yeux);
     QTRY_VERIFY(!gametes);
