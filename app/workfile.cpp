@@ -50,7 +50,7 @@ QString saveFailure(const QSaveFile& file, const QString& path) {
 } // namespace
 
 WorkFile::WorkFile(ScreenRegistry& screens, WorkDialogs dialogs, QObject* parent)
-    : QObject(parent), screens_(screens), dialogs_(std::move(dialogs)), saved_(workBytes()) {}
+    : QObject(parent), screens_(screens), dialogs_(std::move(dialogs)) {}
 
 std::string WorkFile::workBytes() const {
     Travail travail = captureWork(screens_);
@@ -59,7 +59,8 @@ std::string WorkFile::workBytes() const {
     return ecrireTravail(travail);
 }
 
-bool WorkFile::hasNewWork() const { return workBytes() != saved_; }
+// Asked only on leaving: nothing of it is done at start-up.
+bool WorkFile::hasNewWork() const { return workBytes() != (saved_ ? *saved_ : ecrireTravail(Travail{})); }
 
 void WorkFile::setSaved(const QString& path) {
     saved_ = workBytes();

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 namespace brassolie {
@@ -48,7 +49,8 @@ private:
     ScreenRegistry& screens_;
     WorkDialogs dialogs_;
     QString path_;
-    std::string saved_;
+    // The work as last saved or opened; none before either: a fresh program's work.
+    std::optional<std::string> saved_;
 };
 
 } // namespace brassolie
