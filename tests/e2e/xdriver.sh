@@ -256,3 +256,18 @@ press_zoom() {
     expect_pixel "$start" "$(z 136)" "$(z 280)" "#000000" "$keys ($layout): Famille 1's top-left at $zoom %"
     expect_pixel "$start" $(($(z 289) - 1)) $(($(z 305) - 1)) "#000000" "$keys ($layout): its bottom-right at $zoom %"
 }
+
+# On a French AZERTY keyboard (setxkbmap fr), every way to the zoom keys from 100 % up to 175 %
+# and back: where the layout puts =, + and 0, and the keypad's +, - and 0.
+press_azerty_zoom_keys() {
+    press_zoom ctrl+equal 125         # the unshifted = key
+    press_zoom ctrl+plus 150          # Shift with it
+    press_zoom ctrl+KP_Add 175
+    press_zoom ctrl+minus 150         # the 6 key's unshifted -
+    press_zoom ctrl+KP_Subtract 125
+    press_zoom ctrl+agrave 100        # the unshifted 0 key
+    press_zoom ctrl+plus 125
+    press_zoom ctrl+shift+agrave 100  # the 0 key with Shift
+    press_zoom ctrl+plus 125
+    press_zoom ctrl+KP_0 100
+}

@@ -58,16 +58,7 @@ press_zoom ctrl+minus 100
 
 setxkbmap fr
 layout=fr
-press_zoom ctrl+equal 125         # the unshifted = key
-press_zoom ctrl+plus 150          # Shift with it
-press_zoom ctrl+KP_Add 175
-press_zoom ctrl+minus 150         # the 6 key's unshifted -
-press_zoom ctrl+KP_Subtract 125
-press_zoom ctrl+agrave 100        # the unshifted 0 key
-press_zoom ctrl+plus 125
-press_zoom ctrl+shift+agrave 100  # the 0 key with Shift
-press_zoom ctrl+plus 125
-press_zoom ctrl+KP_0 100
+press_azerty_zoom_keys
 # Keys that are no zoom keys change nothing: the next Ctrl+= goes one step from where it was.
 press_zoom ctrl+equal 125
 xdotool key --clearmodifiers ctrl+p ctrl+Tab ctrl+eacute ctrl+parenright ctrl+egrave

@@ -31,16 +31,7 @@ for layout in us fr; do
         press_zoom ctrl+KP_Subtract 125
         press_zoom ctrl+0 100
     else
-        press_zoom ctrl+equal 125         # the unshifted = key
-        press_zoom ctrl+plus 150          # Shift with it
-        press_zoom ctrl+KP_Add 175
-        press_zoom ctrl+minus 150         # the 6 key's unshifted -
-        press_zoom ctrl+KP_Subtract 125
-        press_zoom ctrl+agrave 100        # the unshifted 0 key
-        press_zoom ctrl+plus 125
-        press_zoom ctrl+shift+agrave 100  # the 0 key with Shift
-        press_zoom ctrl+plus 125
-        press_zoom ctrl+KP_0 100
+        press_azerty_zoom_keys
     fi
     click_in "$start" 120 400                            # CmdFin
     wait_exit || fail "the program ended with an error"
