@@ -24,6 +24,8 @@ CaptionButton::CaptionButton(std::string_view name, std::string_view caption, st
     setAccessibleDescription(toolTip());
     QPalette pal = palette();
     pal.setColor(QPalette::ButtonText, toQColor(layout::kJaune));
+    // A button that cannot act now shows it by a paler caption.
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xC8, 0xC8, 0xF0));
     setPalette(pal);
     resize(sizeHint());
 }

@@ -152,10 +152,6 @@ TreeWindow::TreeWindow(TreeStore& store, QWidget* parent) : QWidget(parent, Qt::
 
 CaptionButton* TreeWindow::button(std::string_view name, std::string_view caption, std::string_view tooltip) {
     auto* b = new CaptionButton(name, caption, tooltip, this);
-    // A button that cannot act now shows it by a paler caption.
-    QPalette pal = b->palette();
-    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xC8, 0xC8, 0xF0));
-    b->setPalette(pal);
     hover_.add(b);
     return b;
 }
