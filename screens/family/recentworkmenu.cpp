@@ -45,6 +45,7 @@ RecentWorkMenu::RecentWorkMenu(const QStringList& paths, QWidget* parent) : QMen
 void RecentWorkMenu::popUnder(QWidget* button) {
     if (!actions().isEmpty() && actions().front()->isEnabled())
         setActiveAction(actions().front());
+    setMinimumWidth(button->width());
     popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
