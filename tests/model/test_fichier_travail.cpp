@@ -123,11 +123,8 @@ Travail unExercice() {
     Travail t = arbreComplet();
     t.exercice = true;
     t.familles = {};
-    for (int numero : kFamilles) {
-        TravailDUneFamille& f = t.familles[rangDeLaFamille(numero)];
+    for (TravailDUneFamille& f : t.familles)
         f.defisDeLArbre = EtatDeLaSerieDeLArbre{.graine = 2026};
-        f.arbreChoisi = true;
-    }
     return t;
 }
 
