@@ -121,13 +121,11 @@ bool WorkFile::saveTo(const QString& path) {
 }
 
 bool WorkFile::saveAsExercise() {
-    const QString chosen = dialogs_.savePath(folder());
+    const QString chosen = dialogs_.exercisePath(folder());
     if (chosen.isEmpty())
         return false;
     const QString path = QFileInfo(withExtension(chosen)).absoluteFilePath();
-    Travail travail = captureWork(screens_);
-    travail.exercice = true;
-    if (!write(path, travail))
+    if (!write(path, captureWork(screens_, true)))
         return false;
     rememberFolder(path);
     rememberRecent(path);
