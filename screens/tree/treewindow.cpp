@@ -224,7 +224,11 @@ void TreeWindow::refresh() {
         setHelp(byHand_, false, kHiddenForDefi);
     else
         setHelp(byHand_, on, on ? QStringLiteral("choisir toi-même les allèles que donnent %1").arg(names) : kNoCouple);
-    setHelp(gametes_, on, on ? QStringLiteral("voir les gamètes et l'échiquier de %1").arg(names) : kNoCouple);
+    // The gametes show the parents' alleles, which an exercise hides.
+    if (store_.exercice())
+        setHelp(gametes_, false, kHiddenInExercise);
+    else
+        setHelp(gametes_, on, on ? QStringLiteral("voir les gamètes et l'échiquier de %1").arg(names) : kNoCouple);
 }
 
 void TreeWindow::refreshCoupleButton() {

@@ -314,7 +314,8 @@ private slots:
         const std::pair<const char*, QString> refused[] = {
             {"CmdNouvelArbre", fixed}, {"CmdFormerCouple", fixed}, {"CmdUnEnfant", fixed}, {"CmdQuatreEnfants", fixed},
             {"CmdALaMain", fixed}, {"CmdEnregistrerExercice", QStringLiteral("Ce travail est déjà un exercice.")},
-            {"ChkAlleles", QStringLiteral("Dans un exercice, les allèles restent cachés.")}};
+            {"ChkAlleles", QStringLiteral("Dans un exercice, les allèles restent cachés.")},
+            {"CmdGametesArbre", QStringLiteral("Dans un exercice, les allèles restent cachés.")}};
         for (const auto& [name, why] : refused) {
             auto* b = f.part<QAbstractButton>(name);
             QVERIFY2(!b->isEnabled() && !b->isChecked(), name);
