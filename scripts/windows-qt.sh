@@ -39,8 +39,9 @@ if [ -f "$cache/.complete" ]; then echo "$cache"; exit 0; fi
 
 log=$work/qt-build.log
 mkdir -p "$work"
-exec 3>&1 1>>"$log" 2>&1      # the build's chatter goes to the log; stdout keeps the answer
-echo "windows-qt.sh: building Qt $qt_version for Windows into $cache (log: $log)" >&3
+# The build's chatter goes to the log, the news of it to stderr; stdout keeps the answer alone.
+exec 3>&1 4>&2 1>>"$log" 2>&1
+echo "windows-qt.sh: building Qt $qt_version for Windows into $cache (log: $log)" >&4
 start=$(date +%s)
 
 # Qt base: Debian's source package, through apt with a private list of deb-src lines.
@@ -74,7 +75,7 @@ if [ -z "$qtsvg_source" ]; then
 fi
 case $(sha256sum "$qtsvg_source" | cut -d' ' -f1) in
     "$qtsvg_sha256_official" | "$qtsvg_sha256_git") ;;
-    *) echo "windows-qt.sh: $qtsvg_source is not Qt SVG $qt_version (its SHA-256 differs)" >&3; exit 1 ;;
+    *) echo "windows-qt.sh: $qtsvg_source is not Qt SVG $qt_version (its SHA-256 differs)" >&4; exit 1 ;;
 esac
 mkdir -p "$src/qtsvg" && tar -xf "$qtsvg_source" -C "$src/qtsvg" --strip-components=1
 
@@ -89,5 +90,5 @@ cmake -S "$src/qtsvg" -B "$work/qtsvg-build" "${common[@]}" \
 cmake --build "$work/qtsvg-build" --parallel "$(nproc)"
 cmake --install "$work/qtsvg-build"
 echo "$(( $(date +%s) - start )) s" > "$cache/.complete"
-echo "windows-qt.sh: Qt for Windows built in $(cat "$cache/.complete")" >&3
+echo "windows-qt.sh: Qt for Windows built in $(cat "$cache/.complete")" >&4
 echo "$cache" >&3
