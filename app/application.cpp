@@ -68,6 +68,7 @@ int runProgram(std::optional<std::uint32_t> graine, const QString& fichier) {
         WorkKeys keys(work, nullptr);
         qApp->installEventFilter(&keys);
         screens.setLeaveCheck([&work] { return work.mayLeave(); });
+        screens.setWork(&work);
         screens.show(ScreenId::Accueil);
         // A file that cannot be opened is told, and the start screen stays.
         if (!fichier.isEmpty())
@@ -77,6 +78,7 @@ int runProgram(std::optional<std::uint32_t> graine, const QString& fichier) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qApp->removeEventFilter(&keys);
         screens.setLeaveCheck({});
+        screens.setWork(nullptr);
     }
     return status;
 }

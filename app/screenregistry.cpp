@@ -49,6 +49,7 @@ void ScreenRegistry::show(ScreenId id) {
     auto& screen = screens_[index(id)];
     if (!screen) {
         screen = create(id);
+        nameWindow(screen);
         screen->showMaximized();
         screen->prepareBackground();
         // A new family screen covers the start screen (« fabriquer un autre enfant » leaves it
@@ -130,6 +131,7 @@ void ScreenRegistry::showTree() {
         connect(window, &TreeWindow::gametesAsked, this,
                 [this](int mere, int pere) { showTreeGametes(mere, pere, std::nullopt); });
         treeWindow_ = window;
+        nameWindow(window);
     }
     treeWindow_->show();
     treeWindow_->raise();
@@ -156,6 +158,26 @@ void ScreenRegistry::showTreeGametes(int mere, int pere, std::optional<Caractere
     shown->show();
     shown->raise();
     shown->activateWindow();
+}
+
+void ScreenRegistry::setWorkName(const QString& name) {
+    workName_ = name;
+    for (const auto& screen : screens_)
+        if (screen)
+            nameWindow(screen);
+    if (treeWindow_)
+        nameWindow(treeWindow_);
+}
+
+void ScreenRegistry::nameWindow(QWidget* window) const {
+    static const char* const kOwnTitle = "brassolie.ownTitle";
+    QVariant own = window->property(kOwnTitle);
+    if (!own.isValid()) {
+        own = window->windowTitle();
+        window->setProperty(kOwnTitle, own);
+    }
+    window->setWindowTitle(workName_.isEmpty() ? own.toString()
+                                               : QStringLiteral("%1 — %2").arg(own.toString(), workName_));
 }
 
 int ScreenRegistry::openCount() const {

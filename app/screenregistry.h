@@ -31,6 +31,12 @@ public:
     void endProgram() override;
     void showTree() override;
     void showTreeGametes(int mere, int pere, std::optional<Caractere> grid) override;
+    WorkActions* work() override { return work_; }
+
+    // What the windows' file buttons reach; it outlives the registry's windows.
+    void setWork(WorkActions* work) { work_ = work; }
+    // The work's file name, said in the screens' and the tree window's titles; empty: no file.
+    void setWorkName(const QString& name);
 
     // The tree window and its gametes window go (an opened work has another tree).
     void closeTreeWindows();
@@ -63,6 +69,8 @@ private:
     static std::size_t index(ScreenId id) { return static_cast<std::size_t>(id); }
     ScreenWindow* create(ScreenId id);
     void forgetCouple(ScreenId id);
+    // « Arbre de famille — essai.brassolie », or the window's own title while there is no file.
+    void nameWindow(QWidget* window) const;
 
     // Declared first: the screens that use them go before them.
     std::uint32_t graine_;
@@ -73,6 +81,8 @@ private:
     QPointer<QWidget> treeGametes_;
     CoupleDeLArbre treeGametesCouple_{};
     std::function<bool()> leaveCheck_;
+    WorkActions* work_ = nullptr;
+    QString workName_;
 };
 
 } // namespace brassolie

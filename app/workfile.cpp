@@ -16,7 +16,9 @@ namespace brassolie {
 namespace {
 
 const QString kFolderKey = QStringLiteral("travail/dossier");
+const QString kRecentKey = QStringLiteral("travail/recents");
 const QString kExtension = QStringLiteral(".brassolie");
+constexpr qsizetype kRecentCount = 5;
 
 QString withExtension(QString path) {
     if (!path.endsWith(kExtension, Qt::CaseInsensitive))
@@ -65,8 +67,10 @@ bool WorkFile::hasNewWork() const { return workBytes() != (saved_ ? *saved_ : ec
 void WorkFile::setSaved(const QString& path) {
     saved_ = workBytes();
     rememberFolder(path);
+    rememberRecent(path);
     if (path != path_) {
         path_ = path;
+        screens_.setWorkName(QFileInfo(path).fileName());
         emit pathChanged(path_);
     }
 }
@@ -82,6 +86,26 @@ void WorkFile::rememberFolder(const QString& path) {
     QSettings().setValue(kFolderKey, QFileInfo(path).absolutePath());
 }
 
+QStringList WorkFile::recentWork() const {
+    QStringList existing;
+    for (const QString& path : QSettings().value(kRecentKey).toStringList())
+        if (QFileInfo(path).isFile() && existing.size() < kRecentCount)
+            existing.push_back(path);
+    return existing;
+}
+
+// The latest first, each once; files since gone stay listed until pushed out, in case their
+// USB key comes back.
+void WorkFile::rememberRecent(const QString& path) {
+    QSettings settings;
+    QStringList recent = settings.value(kRecentKey).toStringList();
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > 2 * kRecentCount)
+        recent.removeLast();
+    settings.setValue(kRecentKey, recent);
+}
+
 bool WorkFile::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }
 
 bool WorkFile::saveAs() {
@@ -90,14 +114,34 @@ bool WorkFile::saveAs() {
 }
 
 bool WorkFile::saveTo(const QString& path) {
-    const std::string bytes = ecrireTravail(captureWork(screens_));
+    if (!write(path, captureWork(screens_)))
+        return false;
+    setSaved(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+bool WorkFile::saveAsExercise() {
+    const QString chosen = dialogs_.savePath(folder());
+    if (chosen.isEmpty())
+        return false;
+    const QString path = QFileInfo(withExtension(chosen)).absoluteFilePath();
+    Travail travail = captureWork(screens_);
+    travail.exercice = true;
+    if (!write(path, travail))
+        return false;
+    rememberFolder(path);
+    rememberRecent(path);
+    return true;
+}
+
+bool WorkFile::write(const QString& path, const Travail& travail) {
+    const std::string bytes = ecrireTravail(travail);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
         !file.commit()) {
         dialogs_.tell(saveFailure(file, path));
         return false;
     }
-    setSaved(path);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // save as, open, and the question before leaving work that is not saved.
 #pragma once
 
+#include "travail.h"
+#include "workactions.h"
 #include "workdialogs.h"
 
 #include <QObject>
@@ -14,7 +16,7 @@ namespace brassolie {
 
 class ScreenRegistry;
 
-class WorkFile : public QObject {
+class WorkFile : public QObject, public WorkActions {
     Q_OBJECT
 public:
     // Holds the work as it is now as the one saved: a fresh program has nothing new.
@@ -29,6 +31,15 @@ public:
     bool saveTo(const QString& path);
     bool open();
     bool openFrom(const QString& path);
+    // A copy of the work marked as an exercise; the work stays tied to its own file.
+    bool saveAsExercise();
+
+    // What the windows' buttons ask.
+    void saveWork() override { save(); }
+    void openWork() override { open(); }
+    void openWork(const QString& path) override { openFrom(path); }
+    void saveExercise() override { saveAsExercise(); }
+    QStringList recentWork() const override;
 
     // Something was done since the work was last saved or opened.
     bool hasNewWork() const;
@@ -42,6 +53,9 @@ private:
     // The folder the dialogs open in: where the last file was, else the Documents folder.
     static QString folder();
     static void rememberFolder(const QString& path);
+    static void rememberRecent(const QString& path);
+    // Written whole or not at all; false once the pupil was told why.
+    bool write(const QString& path, const Travail& travail);
     // The work's bytes, leaving out what is no work of the pupil's (the screen in front, the zoom).
     std::string workBytes() const;
     void setSaved(const QString& path);

@@ -1,7 +1,8 @@
-// How a screen asks for another screen: the four switching operations.
+// How a screen asks for another screen: the four switching operations, the tree, and the work.
 #pragma once
 
 #include "heredite.h"
+#include "workactions.h"
 
 #include <optional>
 
@@ -30,6 +31,8 @@ public:
     // « Gamètes et échiquier » of a couple of the tree (ids of the tree's people), on the grid of
     // a character when one is given.
     virtual void showTreeGametes(int mere, int pere, std::optional<Caractere> grid) = 0;
+    // The work's file; none in a program run without one (the screens' own tests).
+    virtual WorkActions* work() = 0;
 };
 
 } // namespace brassolie

@@ -3,7 +3,9 @@
 #include "fonts.h"
 #include "heredite.h"
 #include "layoutpalette.h"
+#include "recentworkmenu.h"
 
+#include <QMetaObject>
 #include <QTimer>
 
 #include <array>
@@ -16,8 +18,9 @@ constexpr FontStyle kCaptionFont{.points = 8.25, .bold = false};
 
 // Read as two columns, the first couple's (its button, the stop sign under it) then the
 // second's: "Famille 1" comes first and has the focus when the screen opens. The family tree,
-// which belongs to both couples, comes last, right of "Famille 2".
-constexpr std::array<ControlRecord, 4> kButtons{{
+// which belongs to both couples, comes right of "Famille 2"; the work's file last, under the
+// first couple.
+constexpr std::array<ControlRecord, 7> kButtons{{
     {.name = "CmdFam1", .kind = ControlKind::Button, .x = 136, .y = 280, .w = 153, .h = 25,
      .caption = "Famille 1", .description = "choisir le premier couple de parents",
      .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
@@ -30,6 +33,18 @@ constexpr std::array<ControlRecord, 4> kButtons{{
     {.name = "CmdArbre", .kind = ControlKind::Button, .x = 712, .y = 288, .w = 41, .h = 41,
      .tooltip = "arbre de famille", .description = "ouvrir l'arbre de famille : les deux familles sur trois générations",
      .picture = "icone-arbre", .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
+    {.name = "CmdOuvrir", .kind = ControlKind::Button, .x = 136, .y = 480, .w = 153, .h = 25,
+     .caption = "Ouvrir un travail", .tooltip = "ouvrir un travail enregistré (Ctrl+O)",
+     .description = "reprendre un travail enregistré dans un fichier",
+     .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
+    {.name = "CmdRecents", .kind = ControlKind::Button, .x = 136, .y = 512, .w = 153, .h = 25,
+     .caption = "Fichiers récents", .tooltip = "les derniers travaux enregistrés ou ouverts",
+     .description = "choisir un des derniers travaux enregistrés ou ouverts",
+     .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
+    {.name = "CmdEnregistrer", .kind = ControlKind::Button, .x = 136, .y = 544, .w = 153, .h = 25,
+     .caption = "Enregistrer", .tooltip = "enregistrer le travail (Ctrl+S)",
+     .description = "garder les enfants, l'arbre et les défis dans un fichier",
+     .back = layout::kBleuLavande, .hover = layout::kBleuVif, .font = kCaptionFont},
 }};
 
 } // namespace
@@ -64,6 +79,37 @@ StartScreen::StartScreen(Navigator& navigator)
             nav->showTree();
     });
     connect(this, &ScreenWindow::closeRequested, this, [nav] { nav->close(ScreenId::Accueil); });
+    setUpWorkButtons(*nav);
+}
+
+// The dialogs and the windows an opened work replaces wait until the click is handled.
+void StartScreen::setUpWorkButtons(Navigator& navigator) {
+    auto* open = static_cast<ColourButton*>(control("CmdOuvrir"));
+    auto* recent = static_cast<ColourButton*>(control("CmdRecents"));
+    auto* save = static_cast<ColourButton*>(control("CmdEnregistrer"));
+    WorkActions* work = navigator.work();
+    if (!work) {
+        for (ColourButton* b : {open, recent, save})
+            b->hide();
+        return;
+    }
+    auto later = [this, work](void (*action)(WorkActions&)) {
+        return [this, work, action] {
+            if (!isRetired())
+                QMetaObject::invokeMethod(this, [work, action] { action(*work); }, Qt::QueuedConnection);
+        };
+    };
+    connect(open, &QAbstractButton::clicked, this, later([](WorkActions& w) { w.openWork(); }));
+    connect(save, &QAbstractButton::clicked, this, later([](WorkActions& w) { w.saveWork(); }));
+    connect(recent, &QAbstractButton::clicked, this, [this, recent, work] {
+        if (isRetired())
+            return;
+        auto* menu = new RecentWorkMenu(work->recentWork(), this);
+        connect(menu, &RecentWorkMenu::chosen, this, [this, work](const QString& path) {
+            QMetaObject::invokeMethod(this, [work, path] { work->openWork(path); }, Qt::QueuedConnection);
+        });
+        menu->popUnder(recent);
+    });
 }
 
 // Once the first start screen is painted, while the pupil reads it, the family screens' fonts

@@ -1,4 +1,5 @@
-// The start screen: both couples, "Famille 1", "Famille 2", the stop button and the family tree.
+// The start screen: both couples, "Famille 1", "Famille 2", the stop button, the family tree and
+// the work's file (open, the recent files, save).
 #pragma once
 
 #include "controls.h"
@@ -15,6 +16,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
 private:
+    void setUpWorkButtons(Navigator& navigator);
     HoverGroup hover_;
     bool fontsQueued_ = false;
 };

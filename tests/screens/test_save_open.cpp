@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QSettings>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -79,6 +81,9 @@ private slots:
     void controlSSavesFromAnyWindow();
     void fileOnTheCommandLine_data();
     void fileOnTheCommandLine();
+    void recentFiles();
+    void titlesNameTheFile();
+    void startScreenButtons();
 };
 
 // Nothing done, or nothing since the save: STOP ends at once. A change asks, and « Annuler »
@@ -252,6 +257,99 @@ void TestSaveOpen::fileOnTheCommandLine() {
     QCOMPARE(line.action == CommandLine::Action::Run, runs);
     if (runs)
         QCOMPARE(line.fichier, fichier);
+}
+
+// The last five files saved or opened, the latest first, each once; a file since gone is left out
+// and the one before it comes back into the five.
+void TestSaveOpen::recentFiles() {
+    QSettings().remove(QStringLiteral("travail/recents"));
+    QTemporaryDir dir;
+    FamilyFixture f(1);
+    FakeDialogs fake;
+    WorkFile work(f.screens(), fake.dialogs());
+    QVERIFY(work.recentWork().isEmpty());
+    const auto file = [&dir](int i) { return dir.filePath(QStringLiteral("t%1.brassolie").arg(i)); };
+    for (int i = 1; i <= 7; ++i)
+        QVERIFY(work.saveTo(file(i)));
+    QCOMPARE(work.recentWork(), (QStringList{file(7), file(6), file(5), file(4), file(3)}));
+    QVERIFY(work.openFrom(file(5)));
+    QCOMPARE(work.recentWork(), (QStringList{file(5), file(7), file(6), file(4), file(3)}));
+    QVERIFY(QFile::remove(file(6)));
+    QCOMPARE(work.recentWork(), (QStringList{file(5), file(7), file(4), file(3), file(2)}));
+}
+
+// No file: each window's own title, as ever. Once saved or opened, every screen and the tree
+// window say the file's name, those opened later too.
+void TestSaveOpen::titlesNameTheFile() {
+    QTemporaryDir dir;
+    FamilyFixture f(1);
+    FakeDialogs fake;
+    WorkFile work(f.screens(), fake.dialogs());
+    f.screens().showTree();
+    QCOMPARE(f.window()->windowTitle(), QStringLiteral("Famille1:"));
+    QCOMPARE(f.screens().treeWindow()->windowTitle(), QStringLiteral("Arbre de famille"));
+
+    QVERIFY(work.saveTo(dir.filePath(QStringLiteral("essai.brassolie"))));
+    QCOMPARE(f.window()->windowTitle(), QStringLiteral("Famille1: — essai.brassolie"));
+    QCOMPARE(f.screens().treeWindow()->windowTitle(), QStringLiteral("Arbre de famille — essai.brassolie"));
+    f.screens().show(ScreenId::Famille2);
+    QCOMPARE(f.screens().window(ScreenId::Famille2)->windowTitle(), QStringLiteral("Famille 2: — essai.brassolie"));
+
+    QVERIFY(work.saveTo(dir.filePath(QStringLiteral("autre.brassolie"))));
+    QCOMPARE(f.window()->windowTitle(), QStringLiteral("Famille1: — autre.brassolie"));
+}
+
+// The start screen's « Enregistrer », « Ouvrir un travail » and « Fichiers récents » do what the
+// keys do; the menu lists the recent files by name.
+void TestSaveOpen::startScreenButtons() {
+    QSettings().remove(QStringLiteral("travail/recents"));
+    QTemporaryDir dir;
+    FamilyFixture f(1);
+    FakeDialogs fake;
+    WorkFile work(f.screens(), fake.dialogs());
+    f.screens().setWork(&work);
+    f.screens().show(ScreenId::Accueil);
+    ScreenWindow* start = f.screens().window(ScreenId::Accueil);
+    QVERIFY(QTest::qWaitForWindowExposed(start));
+    const auto press = [&start](const char* name) {
+        QWidget* button = start->control(name);
+        QVERIFY(button && button->isVisible() && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+
+    // No file yet: the menu says so and opens nothing.
+    press("CmdRecents");
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = start->findChild<QMenu*>(QStringLiteral("MnuRecents"))) && menu->isVisible());
+    QCOMPARE(menu->actions().size(), 1);
+    QVERIFY(!menu->actions().front()->isEnabled());
+    menu->close();
+
+    f.playWholeChild(0);
+    fake.path = dir.filePath(QStringLiteral("premier"));
+    press("CmdEnregistrer");
+    QTRY_COMPARE(work.path(), dir.filePath(QStringLiteral("premier.brassolie")));
+    const std::string first = bytesOf(f.screens());
+    QVERIFY(work.saveTo(dir.filePath(QStringLiteral("second.brassolie"))));
+
+    press("CmdRecents");
+    QTRY_VERIFY((menu = start->findChild<QMenu*>(QStringLiteral("MnuRecents"))) && menu->isVisible());
+    QStringList names;
+    for (QAction* action : menu->actions())
+        names << action->text();
+    QCOMPARE(names, (QStringList{"second", "premier"}));
+    f.screens().siblings(1).addByChance(2);
+    menu->actions().at(1)->trigger();
+    QTRY_COMPARE(work.path(), dir.filePath(QStringLiteral("premier.brassolie")));
+    QCOMPARE(bytesOf(f.screens()), first);
+
+    fake.path = dir.filePath(QStringLiteral("second.brassolie"));
+    // The work opened on its family screen: the start screen comes back as after « changer de parents ».
+    f.screens().show(ScreenId::Accueil);
+    start = f.screens().window(ScreenId::Accueil);
+    press("CmdOuvrir");
+    QTRY_COMPARE(work.path(), fake.path);
+    f.screens().setWork(nullptr);
 }
 
 QTEST_MAIN(TestSaveOpen)
