@@ -4,7 +4,9 @@
 # couple of them and one child of theirs; Ctrl+S on a French AZERTY keyboard and Qt's own file
 # dialog, the file's full path typed into its name field; STOP, which quits at once since
 # nothing is new; then the program started again with the file, which opens on the tree, read
-# over the bus as a screen reader reads it: the same people, read the same, in the same order.
+# over the bus as a screen reader reads it, alleles shown: the same people, read the same, in the
+# same order.
+# Once saved, and once opened, the windows' titles name the file; before, they are bare.
 #   save_open.sh PROGRAM
 set -euo pipefail
 here=$(dirname "$0")
@@ -20,12 +22,15 @@ export XDG_CONFIG_HOME=$run_dir/config
 mkdir -p "$run_dir/travaux"
 file=$run_dir/travaux/essai.brassolie
 tree="Arbre de famille"
+named=" — essai.brassolie" # what the titles add once the work has its file
 before=$run_dir/arbre-avant.txt
 after=$run_dir/arbre-apres.txt
 
 # Whatever fails, the tree as the bus read it before and after.
+passed=""
 show_trees() {
     local dump
+    [ -z "$passed" ] || return 0
     for dump in "$before" "$after"; do
         [ -s "$dump" ] && { echo "---- $(basename "$dump"):" >&2; cat "$dump" >&2; }
     done
@@ -36,6 +41,23 @@ at_exit show_trees
 # The display is shared with the other tests: its keyboard goes back as it was.
 layout=$(setxkbmap -query | awk '$1 == "layout:" { print $2 }')
 at_exit "setxkbmap '${layout:-us}'"
+
+# The tree in window TITLE read with every person's alleles for the character shown (the eyes).
+alleles_shown() { tree_people "$1" | grep -q '^III-1, .*, allèles '; }
+read_tree_with_alleles() {
+    click_on "$1" "montrer les allèles"
+    poll alleles_shown "$1" || fail "no alleles read in the tree: $(tree_people "$1")"
+    tree_people "$1"
+}
+
+# Windows titled so, each waited for; none left with its bare title.
+expect_titles() {
+    local title
+    for title in "$@"; do
+        poll window_titled "$title$named" >/dev/null || fail "no window titled « $title$named »: $(visible_titles)"
+        wait_gone "$title"
+    done
+}
 
 # STOP with nothing new quits at once: the program ends and never asks « Enregistrer le travail ? ».
 ended_or_asked() { ! program_running || window_titled "brassolie" >/dev/null; }
@@ -64,7 +86,7 @@ form_couple "$tree" II-1 II-2
 click_on "$tree" "un enfant"
 has_child() { tree_people "$tree" | grep -q '^III-1, '; }
 poll has_child || fail "no child of the couple in the tree: $(tree_people "$tree")"
-tree_people "$tree" >"$before"
+read_tree_with_alleles "$tree" >"$before"
 [ "$(wc -l <"$before")" = 7 ] || fail "the tree does not hold its 7 people"
 
 # Ctrl+S from the tree window, the layout French.
@@ -79,15 +101,22 @@ xdotool key --clearmodifiers Return
 poll test -s "$file" || fail "no file $file after the file dialog"
 wait_gone "Enregistrer le travail"
 grep -q '"ecran": "arbre"' "$file" || fail "the file was not saved with the tree in front: $(head -c 300 "$file")"
+expect_titles "$tree" "Famille 2:"
 
 activate "$fam"
-stop_at_once "Famille 2:"
+stop_at_once "Famille 2:$named"
 
 # Started again with the file: the tree in front, as it was saved.
 start_program "$program" --graine=2026 "$file"
-wait_window "$tree" >/dev/null
-same_tree() { tree_people "$tree" >"$after" && cmp -s "$before" "$after"; }
-poll same_tree || fail "the tree read after opening differs: $(diff "$before" "$after" || true)"
+wait_window "$tree$named" >/dev/null
+# Behind the tree, the start screen shows only the plain colour beyond its pictures.
+start=$(poll window_titled "La brassolie de l'hérédité:$named") || fail "no start screen: $(visible_titles)"
+expect_titles "$tree" "La brassolie de l'hérédité:"
+poll reader where-starting "$tree$named" "III-1, " >/dev/null || fail "no tree on the bus: $(reader dump "$tree$named")"
+read_tree_with_alleles "$tree$named" >"$after"
+cmp -s "$before" "$after" || fail "the tree read after opening differs: $(diff "$before" "$after" || true)"
 
-stop_at_once "La brassolie de l'hérédité:"
+activate "$start"
+stop_at_once "La brassolie de l'hérédité:$named"
+passed=1
 echo "PASS: saved and opened again"
