@@ -28,6 +28,8 @@ void prepareApplication() { prepareWindowSystem(); }
 
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("brassolie"));
+    // The settings' place: ~/.config/brassolie/, or the registry's Software\brassolie.
+    QApplication::setOrganizationName(QStringLiteral("brassolie"));
     QApplication::setDesktopFileName(QStringLiteral("fr.brassolie.brassolie"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Fusion's own colours, not the system's: Windows' theme would paint the ground around the

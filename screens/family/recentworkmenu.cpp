@@ -1,6 +1,8 @@
 #include "recentworkmenu.h"
 
+#include "controls.h"
 #include "fonts.h"
+#include "layoutpalette.h"
 #include "screenground.h"
 #include "zoomedgeometry.h"
 
@@ -14,10 +16,14 @@ RecentWorkMenu::RecentWorkMenu(const QStringList& paths, QWidget* parent) : QMen
     setAttribute(Qt::WA_DeleteOnClose);
     setAccessibleName(QStringLiteral("Fichiers récents"));
     setToolTipsVisible(true);
+    // The screens' ground; the entry under the pointer as a button under it.
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kScreenGround);
-    pal.setColor(QPalette::WindowText, kScreenInk);
-    pal.setColor(QPalette::Text, kScreenInk);
+    for (QPalette::ColorRole ground : {QPalette::Window, QPalette::Base, QPalette::Button})
+        pal.setColor(ground, kScreenGround);
+    for (QPalette::ColorRole ink : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(ink, kScreenInk);
+    pal.setColor(QPalette::Highlight, toQColor(layout::kBleuVif));
+    pal.setColor(QPalette::HighlightedText, Qt::black);
     setPalette(pal);
     zoomed::setFont(this, uiFont({.points = 9.75, .bold = false}));
 
@@ -39,6 +45,7 @@ RecentWorkMenu::RecentWorkMenu(const QStringList& paths, QWidget* parent) : QMen
 void RecentWorkMenu::popUnder(QWidget* button) {
     if (!actions().isEmpty() && actions().front()->isEnabled())
         setActiveAction(actions().front());
+    setMinimumWidth(button->width());
     popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 

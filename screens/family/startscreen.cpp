@@ -54,7 +54,12 @@ StartScreen::StartScreen(Navigator& navigator)
     setObjectName(QStringLiteral("FrmBrassolie"));
     for (const ControlRecord& record : kButtons)
         hover_.add(static_cast<ColourButton*>(build(record)));
-    setReadingOrder(kButtons);
+    // The work's buttons stand under the first couple but come after the rest: Tab keeps the
+    // couples' order, whatever is added.
+    setReadingOrder(kButtons, [](const ControlRecord& r) {
+        const std::string_view name = r.name;
+        return name == "CmdOuvrir" || name == "CmdRecents" || name == "CmdEnregistrer" ? 2 : 1;
+    });
     auto* fam1 = static_cast<ColourButton*>(control("CmdFam1"));
     auto* fam2 = static_cast<ColourButton*>(control("CmdFam2"));
     auto* fin = static_cast<ColourButton*>(control("CmdFin"));

@@ -358,6 +358,14 @@ void TestSaveOpen::startScreenButtons() {
         QTest::mouseClick(button, Qt::LeftButton);
     };
 
+    // After the tree in Tab's order, each with its help for the mouse and for a screen reader.
+    QWidget* next = start->control("CmdArbre");
+    for (const char* name : {"CmdOuvrir", "CmdRecents", "CmdEnregistrer"}) {
+        next = next->nextInFocusChain();
+        QCOMPARE(next->objectName(), QString::fromLatin1(name));
+        QVERIFY(!next->toolTip().isEmpty() && !next->accessibleDescription().isEmpty());
+    }
+
     // No file yet: the menu says so and opens nothing.
     press("CmdRecents");
     QMenu* menu = nullptr;
