@@ -16,7 +16,7 @@ ScreenRegistry::ScreenRegistry(std::uint32_t graine) : graine_(graine), tree_(st
         auto& couple = couples_[rangDeLaFamille(numero)];
         couple = std::make_unique<CoupleState>(familleNumero(numero), graine_);
         couple->setTree([tree = tree_.get()](const Famille& famille, const Enfant& enfant) {
-            tree->ajouterEnfantDeLaFamille(famille, enfant);
+            return tree->ajouterEnfantDeLaFamille(famille, enfant).has_value();
         });
     }
 }
@@ -130,9 +130,24 @@ void ScreenRegistry::showTree() {
         auto* window = new TreeWindow(*tree_);
         connect(window, &TreeWindow::gametesAsked, this,
                 [this](int mere, int pere) { showTreeGametes(mere, pere, std::nullopt); });
+        // Queued: the dialogs, and the windows an opened work replaces (this one too), wait until
+        // the click is handled.
+        const auto withWork = [this](void (*action)(WorkActions&)) {
+            return [this, action] {
+                if (work_)
+                    action(*work_);
+            };
+        };
+        connect(window, &TreeWindow::openAsked, this, withWork([](WorkActions& w) { w.openWork(); }),
+                Qt::QueuedConnection);
+        connect(window, &TreeWindow::saveAsked, this, withWork([](WorkActions& w) { w.saveWork(); }),
+                Qt::QueuedConnection);
+        connect(window, &TreeWindow::saveExerciseAsked, this, withWork([](WorkActions& w) { w.saveExercise(); }),
+                Qt::QueuedConnection);
         treeWindow_ = window;
         nameWindow(window);
     }
+    static_cast<TreeWindow*>(treeWindow_.data())->setWorkButtonsShown(work_ != nullptr);
     treeWindow_->show();
     treeWindow_->raise();
     treeWindow_->activateWindow();

@@ -22,6 +22,9 @@ WorkDialogs systemDialogs() {
     dialogs.savePath = [](const QString& folder) {
         return QFileDialog::getSaveFileName(inFront(), QStringLiteral("Enregistrer le travail"), folder, kFilter);
     };
+    dialogs.exercisePath = [](const QString& folder) {
+        return QFileDialog::getSaveFileName(inFront(), QStringLiteral("Enregistrer comme exercice"), folder, kFilter);
+    };
     dialogs.openPath = [](const QString& folder) {
         return QFileDialog::getOpenFileName(inFront(), QStringLiteral("Ouvrir un travail"), folder, kFilter);
     };

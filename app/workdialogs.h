@@ -15,6 +15,8 @@ enum class LeaveAnswer { Save, DontSave, Cancel };
 struct WorkDialogs {
     // A file name, starting in `folder`; empty when the pupil gives up.
     std::function<QString(const QString& folder)> savePath;
+    // The same, for the teacher's « Enregistrer comme exercice ».
+    std::function<QString(const QString& folder)> exercisePath;
     std::function<QString(const QString& folder)> openPath;
     // One sentence: what failed.
     std::function<void(const QString& sentence)> tell;

@@ -127,9 +127,8 @@ bool WorkFile::saveTo(const QString& path, const Travail& travail) {
 }
 
 bool WorkFile::saveAsExercise() {
-    Travail travail = captureWork(screens_);
-    travail.exercice = true;
-    const QString chosen = dialogs_.savePath(folder());
+    const Travail travail = captureWork(screens_, true);
+    const QString chosen = dialogs_.exercisePath(folder());
     if (chosen.isEmpty())
         return false;
     const QString path = QFileInfo(withExtension(chosen)).absoluteFilePath();

@@ -35,19 +35,26 @@ EcranOuvert screenInFront(const ScreenRegistry& screens) {
 
 } // namespace
 
-Travail captureWork(const ScreenRegistry& screens) {
+Travail captureWork(const ScreenRegistry& screens, bool asExercise) {
     Travail travail;
     const Arbre& arbre = screens.tree().arbre();
     travail.personnes = arbre.personnes();
     travail.couples = arbre.couples();
+    travail.exercice = asExercise || screens.tree().exercice();
     for (int numero : kFamilles) {
         CoupleState& couple = screens.couple(numero);
         TravailDUneFamille& famille = travail.familles[rangDeLaFamille(numero)];
         famille.fratrie = couple.siblings().fratrie().enfants();
         famille.enfantEnCours = couple.enfant();
         famille.defis = couple.defis().etat();
+        // An exercise keeps the seed of the tree's défis even before one is drawn: the whole
+        // class gets the same défis on the same tree.
+        const EtatDeLaSerieDeLArbre defisDeLArbre = couple.defis().etatDeLArbre(arbre);
+        if (defisDeLArbre.commencee() || travail.exercice)
+            famille.defisDeLArbre = defisDeLArbre;
+        famille.arbreChoisi = couple.defis().arbreChoisi();
     }
-    travail.ecran = screenInFront(screens);
+    travail.ecran = asExercise ? EcranOuvert::Arbre : screenInFront(screens);
     travail.zoom = Zoom::program().percent();
     return travail;
 }
@@ -61,6 +68,8 @@ void restoreWork(ScreenRegistry& screens, const Travail& travail) {
 
     if (auto arbre = Arbre::depuis(travail.personnes, travail.couples))
         screens.tree().remplacer(std::move(*arbre));
+    // Before any window opens: each follows it from the start.
+    screens.tree().setExercice(travail.exercice);
     for (int numero : kFamilles) {
         const TravailDUneFamille& famille = travail.familles[rangDeLaFamille(numero)];
         CoupleState& couple = screens.couple(numero);
@@ -83,8 +92,9 @@ void restoreWork(ScreenRegistry& screens, const Travail& travail) {
         if (auto* screen = qobject_cast<FamilyScreen*>(screens.window(familyScreen(familleNumero(numero)))))
             screen->showChild();
         couple.defis().restaurer(famille.defis);
+        couple.defis().restaurerLArbre(famille.defisDeLArbre, screens.tree().arbre(), famille.arbreChoisi);
     }
-    if (travail.ecran == EcranOuvert::Arbre)
+    if (travail.ecran == EcranOuvert::Arbre || travail.exercice)
         screens.showTree();
 }
 

@@ -18,6 +18,7 @@ constexpr std::array<std::string_view, kNbCaracteres> kNomsDesCaracteres{
     "sexe", "cheveux", "yeux", "nez", "levres", "menton", "groupeSanguin", "rhesus"};
 constexpr std::array<std::string_view, 4> kNomsDesEcrans{"depart", "famille1", "famille2", "arbre"};
 constexpr std::array<std::string_view, 2> kNomsDesSortes{"fabriquer", "quellePart"};
+constexpr std::array<std::string_view, 3> kNomsDesSortesDeLArbre{"quelAlleleDomine", "quelsAlleles", "quellePart"};
 constexpr std::string_view kRangsDesSortes = "rangs";
 
 // Which family's table an allele belongs to: its writing depends on it.
@@ -75,6 +76,17 @@ ValeurJson ecrirePersonne(const Personne& p) {
     return o;
 }
 
+// The défis drawn so far per kind, and the score, as both kinds of series keep them.
+template <std::size_t N>
+void ajouterRangsEtScore(ValeurJson& o, const std::array<int, N>& rangs, int reussis, int repondus) {
+    ValeurJson liste = ValeurJson::tableau();
+    for (int r : rangs)
+        liste.pousser(ValeurJson::entier(r));
+    o.ajouter(std::string(kRangsDesSortes), std::move(liste));
+    o.ajouter("reussis", ValeurJson::entier(reussis));
+    o.ajouter("repondus", ValeurJson::entier(repondus));
+}
+
 ValeurJson ecrireDefis(const std::optional<EtatDeLaSerie>& etat) {
     if (!etat)
         return {};
@@ -82,16 +94,24 @@ ValeurJson ecrireDefis(const std::optional<EtatDeLaSerie>& etat) {
     o.ajouter("graine", ValeurJson::entier(etat->graine));
     o.ajouter("sorte", ValeurJson::texte(std::string(kNomsDesSortes[std::size_t(etat->sorte)])));
     o.ajouter("niveau", ValeurJson::entier(etat->niveau));
-    ValeurJson rangs = ValeurJson::tableau();
-    for (int r : etat->rangs)
-        rangs.pousser(ValeurJson::entier(r));
-    o.ajouter(std::string(kRangsDesSortes), std::move(rangs));
-    o.ajouter("reussis", ValeurJson::entier(etat->reussis));
-    o.ajouter("repondus", ValeurJson::entier(etat->repondus));
+    ajouterRangsEtScore(o, etat->rangs, etat->reussis, etat->repondus);
     o.ajouter("decideAuTirage", ValeurJson::booleen(etat->decideAuTirage));
     o.ajouter("repondu", ValeurJson::booleen(etat->repondu));
     o.ajouter("gagne", ValeurJson::booleen(etat->gagne));
     o.ajouter("reponseMontree", ValeurJson::booleen(etat->reponseMontree));
+    return o;
+}
+
+ValeurJson ecrireDefisDeLArbre(const std::optional<EtatDeLaSerieDeLArbre>& etat) {
+    if (!etat)
+        return {};
+    ValeurJson o = ValeurJson::objet();
+    o.ajouter("graine", ValeurJson::entier(etat->graine));
+    o.ajouter("sorte", ValeurJson::texte(std::string(kNomsDesSortesDeLArbre[std::size_t(etat->sorte)])));
+    ajouterRangsEtScore(o, etat->rangs, etat->reussis, etat->repondus);
+    o.ajouter("defiTire", ValeurJson::booleen(etat->defiTire));
+    o.ajouter("repondu", ValeurJson::booleen(etat->repondu));
+    o.ajouter("gagne", ValeurJson::booleen(etat->gagne));
     return o;
 }
 
@@ -106,6 +126,8 @@ ValeurJson ecrireFamille(const TravailDUneFamille& f) {
     o.ajouter("fratrie", std::move(fratrie));
     o.ajouter("enfantEnCours", ecrireEnfant(f.enfantEnCours, ValeurJson::objet()));
     o.ajouter("defis", ecrireDefis(f.defis));
+    o.ajouter("defisDeLArbre", ecrireDefisDeLArbre(f.defisDeLArbre));
+    o.ajouter("arbreChoisi", ValeurJson::booleen(f.arbreChoisi));
     return o;
 }
 
@@ -139,13 +161,17 @@ public:
         return "« " + court + " »";
     }
 
-    // Exactly these keys, in any order.
-    bool cles(const ValeurJson& v, std::string_view nom, std::initializer_list<std::string_view> attendues) {
+    // Exactly these keys, in any order, and perhaps the `facultatives`, which older files lack.
+    bool cles(const ValeurJson& v, std::string_view nom, std::initializer_list<std::string_view> attendues,
+              std::initializer_list<std::string_view> facultatives = {}) {
         const auto* membres = v.enObjet();
         if (!membres)
             return faute(cite(nom) + " n'est pas un objet");
+        const auto connue = [](std::initializer_list<std::string_view> l, std::string_view cle) {
+            return std::find(l.begin(), l.end(), cle) != l.end();
+        };
         for (const auto& [cle, valeur] : *membres)
-            if (std::find(attendues.begin(), attendues.end(), cle) == attendues.end())
+            if (!connue(attendues, cle) && !connue(facultatives, cle))
                 return faute("la clé " + cite(cle) + " est inconnue");
         for (std::string_view cle : attendues)
             if (!v.membre(cle))
@@ -320,6 +346,34 @@ public:
         return true;
     }
 
+    // A series' seed and the kind of the défi shown.
+    template <std::size_t N, typename Sorte>
+    bool graineEtSorte(const ValeurJson& v, const std::array<std::string_view, N>& sortes, std::uint32_t& graine,
+                       Sorte& sorte) {
+        std::int64_t g = 0;
+        std::size_t s = 0;
+        if (!entier(*v.membre("graine"), "graine", 0, std::numeric_limits<std::uint32_t>::max(), g) ||
+            !nom(*v.membre("sorte"), "sorte", sortes, s))
+            return false;
+        graine = std::uint32_t(g);
+        sorte = static_cast<Sorte>(s);
+        return true;
+    }
+
+    // The défis drawn so far per kind, and the score; whether they add up is the series' rule.
+    template <std::size_t N>
+    bool rangsEtScore(const ValeurJson& v, int rangMax, std::array<int, N>& rangs, int& reussis, int& repondus) {
+        const auto* liste = tableau(*v.membre(kRangsDesSortes), kRangsDesSortes, N);
+        if (!liste)
+            return false;
+        for (std::size_t k = 0; k < N; ++k)
+            if (!entier((*liste)[k], kRangsDesSortes, 0, rangMax, rangs[k]))
+                return false;
+        const std::int64_t scoreMax = std::int64_t(rangMax) * std::int64_t(N);
+        return entier(*v.membre("reussis"), "reussis", 0, scoreMax, reussis) &&
+               entier(*v.membre("repondus"), "repondus", 0, scoreMax, repondus);
+    }
+
     bool defis(const ValeurJson& v, std::optional<EtatDeLaSerie>& sortie) {
         if (v.estNul())
             return true;
@@ -327,22 +381,9 @@ public:
                                "repondu", "gagne", "reponseMontree"}))
             return false;
         EtatDeLaSerie e;
-        std::int64_t graine = 0;
-        std::size_t sorte = 0;
-        if (!entier(*v.membre("graine"), "graine", 0, std::numeric_limits<std::uint32_t>::max(), graine) ||
-            !nom(*v.membre("sorte"), "sorte", kNomsDesSortes, sorte) ||
-            !entier(*v.membre("niveau"), "niveau", kNiveauMin, kNiveauMax, e.niveau))
-            return false;
-        e.graine = std::uint32_t(graine);
-        e.sorte = static_cast<SorteDeDefi>(sorte);
-        const auto* rangs = tableau(*v.membre(kRangsDesSortes), kRangsDesSortes, e.rangs.size());
-        if (!rangs)
-            return false;
-        for (std::size_t k = 0; k < e.rangs.size(); ++k)
-            if (!entier((*rangs)[k], kRangsDesSortes, 0, EtatDeLaSerie::kRangMax, e.rangs[k]))
-                return false;
-        if (!entier(*v.membre("reussis"), "reussis", 0, EtatDeLaSerie::kRangMax * 6LL, e.reussis) ||
-            !entier(*v.membre("repondus"), "repondus", 0, EtatDeLaSerie::kRangMax * 6LL, e.repondus) ||
+        if (!graineEtSorte(v, kNomsDesSortes, e.graine, e.sorte) ||
+            !entier(*v.membre("niveau"), "niveau", kNiveauMin, kNiveauMax, e.niveau) ||
+            !rangsEtScore(v, EtatDeLaSerie::kRangMax, e.rangs, e.reussis, e.repondus) ||
             !booleen(*v.membre("decideAuTirage"), "decideAuTirage", e.decideAuTirage) ||
             !booleen(*v.membre("repondu"), "repondu", e.repondu) || !booleen(*v.membre("gagne"), "gagne", e.gagne) ||
             !booleen(*v.membre("reponseMontree"), "reponseMontree", e.reponseMontree))
@@ -353,8 +394,27 @@ public:
         return true;
     }
 
+    bool defisDeLArbre(const ValeurJson& v, std::optional<EtatDeLaSerieDeLArbre>& sortie) {
+        if (v.estNul())
+            return true;
+        if (!cles(v, "defisDeLArbre",
+                  {"graine", "sorte", kRangsDesSortes, "reussis", "repondus", "defiTire", "repondu", "gagne"}))
+            return false;
+        EtatDeLaSerieDeLArbre e;
+        if (!graineEtSorte(v, kNomsDesSortesDeLArbre, e.graine, e.sorte) ||
+            !rangsEtScore(v, EtatDeLaSerieDeLArbre::kRangMax, e.rangs, e.reussis, e.repondus) ||
+            !booleen(*v.membre("defiTire"), "defiTire", e.defiTire) ||
+            !booleen(*v.membre("repondu"), "repondu", e.repondu) || !booleen(*v.membre("gagne"), "gagne", e.gagne))
+            return false;
+        if (const auto refus = refusDeLEtat(e))
+            return faute(std::string(*refus));
+        sortie = e;
+        return true;
+    }
+
     bool famille(const ValeurJson& v, const Famille& famille, TravailDUneFamille& f) {
-        if (!cles(v, "famille", {"fratrie", "enfantEnCours", "defis"}))
+        // The défis on the tree came after the first files: absent, they are as in a new work.
+        if (!cles(v, "famille", {"fratrie", "enfantEnCours", "defis"}, {"defisDeLArbre", "arbreChoisi"}))
             return false;
         const auto* fratrie = tableau(*v.membre("fratrie"), "fratrie");
         if (!fratrie)
@@ -371,8 +431,13 @@ public:
         if (!Fratrie::depuis(famille, f.fratrie, &refus))
             return faute(refus);
         const ValeurJson& enCours = *v.membre("enfantEnCours");
-        return cles(enCours, "enfantEnCours", {"alleles", "droite"}) && enfant(enCours, famille, f.enfantEnCours) &&
-               defis(*v.membre("defis"), f.defis);
+        if (!cles(enCours, "enfantEnCours", {"alleles", "droite"}) || !enfant(enCours, famille, f.enfantEnCours) ||
+            !defis(*v.membre("defis"), f.defis))
+            return false;
+        if (const ValeurJson* arbre = v.membre("defisDeLArbre"); arbre && !defisDeLArbre(*arbre, f.defisDeLArbre))
+            return false;
+        const ValeurJson* choisi = v.membre("arbreChoisi");
+        return !choisi || booleen(*choisi, "arbreChoisi", f.arbreChoisi);
     }
 
     bool travail(const ValeurJson& v, Travail& t) {

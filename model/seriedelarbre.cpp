@@ -30,6 +30,12 @@ bool SerieDeLArbre::suivre(const Arbre& arbre) {
     return true;
 }
 
+std::optional<DefiDeLArbre> SerieDeLArbre::defiDuRang(const Arbre& arbre, std::uint32_t rang) const {
+    std::seed_seq graines{graine_, std::uint32_t(famille_), kDefisDeLArbre, std::uint32_t(sorte_), rang};
+    std::mt19937 hasard(graines);
+    return tirerDefiDeLArbre(arbre, sorte_, hasard);
+}
+
 void SerieDeLArbre::tirer(const Arbre& arbre) {
     // The next ranks until one asks something else than the défi shown: « défi suivant » never
     // shows the same défi twice in a row, unless the tree has only that one to ask.
@@ -37,11 +43,8 @@ void SerieDeLArbre::tirer(const Arbre& arbre) {
     const std::string dernier = defi_ ? defi_->enonce : std::string();
     std::uint32_t& rang = rangs_[static_cast<std::size_t>(sorte_)];
     std::optional<DefiDeLArbre> defi;
-    for (int essai = 0; essai < kEssais && (essai == 0 || (defi && defi->enonce == dernier)); ++essai) {
-        std::seed_seq graines{graine_, std::uint32_t(famille_), kDefisDeLArbre, std::uint32_t(sorte_), rang++};
-        std::mt19937 hasard(graines);
-        defi = tirerDefiDeLArbre(arbre, sorte_, hasard);
-    }
+    for (int essai = 0; essai < kEssais && (essai == 0 || (defi && defi->enonce == dernier)); ++essai)
+        defi = defiDuRang(arbre, rang++);
     defi_ = std::move(defi);
     tireSur_ = empreinte(arbre);
     verdict_ = {};
@@ -64,6 +67,53 @@ void SerieDeLArbre::repondre(std::size_t choix) {
         verdict.texte += kPourTEntrainer;
     }
     verdict_ = std::move(verdict);
+}
+
+std::optional<std::string_view> refusDeLEtat(const EtatDeLaSerieDeLArbre& etat) {
+    const auto sorte = static_cast<std::size_t>(etat.sorte);
+    if (sorte >= etat.rangs.size())
+        return "la sorte de défi est inconnue";
+    long long tires = 0;
+    for (int rang : etat.rangs) {
+        if (rang < 0 || rang > EtatDeLaSerieDeLArbre::kRangMax)
+            return "le nombre de défis tirés est faux";
+        tires += rang;
+    }
+    if (etat.defiTire && etat.rangs[sorte] == 0)
+        return "le défi affiché n'a pas été tiré";
+    if (etat.reussis < 0 || etat.reussis > etat.repondus || etat.repondus > tires || (etat.gagne && !etat.repondu) ||
+        (etat.repondu && !etat.defiTire) || (etat.gagne && etat.reussis == 0) || (etat.repondu && etat.repondus == 0))
+        return "le score des défis est faux";
+    return std::nullopt;
+}
+
+SerieDeLArbre::SerieDeLArbre(int famille, const EtatDeLaSerieDeLArbre& etat, const Arbre& arbre)
+    : graine_(etat.graine), famille_(famille), sorte_(etat.sorte), reussis_(etat.reussis), repondus_(etat.repondus) {
+    for (std::size_t k = 0; k < rangs_.size(); ++k)
+        rangs_[k] = std::uint32_t(etat.rangs[k]);
+    if (!etat.defiTire)
+        return;
+    // The défi shown is its kind's last rank, drawn on this same tree.
+    defi_ = defiDuRang(arbre, rangs_[static_cast<std::size_t>(sorte_)] - 1);
+    tireSur_ = empreinte(arbre);
+    repondu_ = etat.repondu && defi_;
+    gagne_ = etat.gagne && repondu_;
+}
+
+EtatDeLaSerieDeLArbre SerieDeLArbre::etat(const Arbre& arbre) const {
+    EtatDeLaSerieDeLArbre e;
+    e.graine = graine_;
+    e.sorte = sorte_;
+    for (std::size_t k = 0; k < rangs_.size(); ++k)
+        e.rangs[k] = int(rangs_[k]);
+    e.reussis = reussis_;
+    e.repondus = repondus_;
+    // A défi drawn on another tree is drawn again at the next look: whether it was answered no
+    // longer matters.
+    e.defiTire = tireSur_ && *tireSur_ == empreinte(arbre);
+    e.repondu = e.defiTire && repondu_;
+    e.gagne = e.defiTire && gagne_;
+    return e;
 }
 
 std::string scoreDeLaFenetre(const SerieDeDefis& defis, const SerieDeLArbre& arbre) {

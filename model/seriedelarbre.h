@@ -18,13 +18,40 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brassolie {
 
+// What a series needs to stand again as it stood, as EtatDeLaSerie does for the family's défis:
+// each défi is drawn again from its rank on the tree, so the ranks, the score and how far the
+// défi shown was answered are enough. Its verdict is not kept.
+struct EtatDeLaSerieDeLArbre {
+    static constexpr int kRangMax = EtatDeLaSerie::kRangMax;
+    std::uint32_t graine = 0;
+    SorteDeDefiDeLArbre sorte = SorteDeDefiDeLArbre::QuelAlleleDomine;
+    std::array<int, 3> rangs{}; // défis drawn so far, per kind, skipped ranks included
+    int reussis = 0;
+    int repondus = 0;
+    // The défi shown was drawn on the tree as it is: the last rank of `sorte`. Otherwise the next
+    // look at the tree draws again.
+    bool defiTire = false;
+    bool repondu = false;
+    bool gagne = false;
+    // Some défi was drawn: a series never begun needs nothing kept but its seed.
+    bool commencee() const { return rangs != std::array<int, 3>{}; }
+    friend bool operator==(const EtatDeLaSerieDeLArbre&, const EtatDeLaSerieDeLArbre&) = default;
+};
+// Why no series can stand in this state; none when one can.
+std::optional<std::string_view> refusDeLEtat(const EtatDeLaSerieDeLArbre& etat);
+
 class SerieDeLArbre {
 public:
     SerieDeLArbre(std::uint32_t graine, int famille) : graine_(graine), famille_(famille) {}
+    // The series as it stood in `etat`, which refusDeLEtat() accepts, on the tree it was saved with.
+    SerieDeLArbre(int famille, const EtatDeLaSerieDeLArbre& etat, const Arbre& arbre);
+    // Its state against the tree as it is now.
+    EtatDeLaSerieDeLArbre etat(const Arbre& arbre) const;
 
     SorteDeDefiDeLArbre sorte() const { return sorte_; }
     // None while the tree cannot carry this kind (see ceQuIlFautDAbord()), or before a first draw.
@@ -50,6 +77,7 @@ private:
         bool operator==(const Empreinte&) const = default;
     };
     static Empreinte empreinte(const Arbre& arbre);
+    std::optional<DefiDeLArbre> defiDuRang(const Arbre& arbre, std::uint32_t rang) const;
     void tirer(const Arbre& arbre);
 
     std::uint32_t graine_;

@@ -8,6 +8,7 @@
 #include "enfant.h"
 #include "fratrie.h"
 #include "personne.h"
+#include "seriedelarbre.h"
 
 #include <array>
 #include <cstdint>
@@ -19,11 +20,14 @@ namespace brassolie {
 enum class EcranOuvert : std::uint8_t { Depart, Famille1, Famille2, Arbre };
 
 // One family screen's couple: its children side by side, the child being made, its défis (none
-// until their window first opened).
+// until their window first opened), its défis on the tree (none until one was drawn, except in an
+// exercise, which keeps their seed for the whole class) and whether its défis window shows those.
 struct TravailDUneFamille {
     std::vector<EnfantDeLaFratrie> fratrie; // in the order made
     Enfant enfantEnCours;                   // possibly half made, or empty
     std::optional<EtatDeLaSerie> defis;
+    std::optional<EtatDeLaSerieDeLArbre> defisDeLArbre;
+    bool arbreChoisi = false;
 };
 
 struct Travail {

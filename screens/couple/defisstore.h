@@ -45,6 +45,15 @@ public:
     std::optional<EtatDeLaSerie> etat() const {
         return serie_ ? std::optional<EtatDeLaSerie>(serie_->etat()) : std::nullopt;
     }
+    // What a saved work keeps of the défis on the tree, against the tree as it now is.
+    EtatDeLaSerieDeLArbre etatDeLArbre(const Arbre& arbre) const { return arbre_.etat(arbre); }
+    // An opened work's défis on the tree, on the tree it was saved with (none: as a new couple's),
+    // and whether the window shows them.
+    void restaurerLArbre(const std::optional<EtatDeLaSerieDeLArbre>& etat, const Arbre& arbre, bool choisi) {
+        arbre_ = etat ? SerieDeLArbre(famille_.numero, *etat, arbre) : SerieDeLArbre(graine_, famille_.numero);
+        arbreChoisi_ = choisi;
+        emit changed();
+    }
     // An opened work's défis, marked against the couple's child as it now stands.
     void restaurer(const std::optional<EtatDeLaSerie>& etat) {
         if (etat)

@@ -40,9 +40,10 @@ void SiblingsStore::remplacer(Fratrie fratrie) {
 void SiblingsStore::putInTree(std::size_t index) {
     if (!putInTree_ || index >= fratrie_.enfants().size() || inTree(index))
         return;
+    if (!putInTree_(fratrie_.famille(), fratrie_.enfants()[index].enfant))
+        return;
     inTree_.resize(fratrie_.enfants().size());
     inTree_[index] = true;
-    putInTree_(fratrie_.famille(), fratrie_.enfants()[index].enfant);
     emit putInTreeChanged();
 }
 

@@ -28,11 +28,12 @@ public:
     // from here.
     void remplacer(Fratrie fratrie);
 
-    // Where « mettre dans l'arbre » puts a child: the program's family tree.
-    using PutInTree = std::function<void(const Famille&, const Enfant&)>;
+    // Where « mettre dans l'arbre » puts a child: the program's family tree. False when the tree
+    // refuses it (an exercise's tree is fixed).
+    using PutInTree = std::function<bool(const Famille&, const Enfant&)>;
     void setTree(PutInTree putInTree) { putInTree_ = std::move(putInTree); }
     bool hasTree() const { return bool(putInTree_); }
-    // The child at this place in the gallery joins the tree, once.
+    // The child at this place in the gallery joins the tree, once, if the tree takes it.
     void putInTree(std::size_t index);
     bool inTree(std::size_t index) const { return index < inTree_.size() && inTree_[index]; }
     // Fixes the chance draws, for tests and benchmarks.

@@ -152,7 +152,10 @@ DefisWindow::DefisWindow(DefisStore& store, QWidget* familyScreen, TreeStore* tr
     whole->addStretch(1);
     whole->addLayout(bottom);
 
-    // The window opens on the défi the couple was at, or on the first: Fabriquer, niveau 1.
+    // The window opens on the défi the couple was at, or on the first: Fabriquer, niveau 1. In a
+    // teacher's exercise, on the tree's défis: they are what the exercise is for.
+    if (tree_ && tree_->exercice())
+        store.choisirLArbre(true);
     const Defi& current = store.serie().defi();
     if (onTree()) {
         treeKind->setChecked(true);

@@ -45,7 +45,7 @@ FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple, TreeStore&
     : ScreenWindow(couple.famille().titre, familyLayout(couple.famille()).background), navigator_(navigator),
       couple_(couple), tree_(tree), famille_(&couple.famille()),
       siblingsWindow_(
-          couple.window(CoupleWindow::Siblings), [this] { return new SiblingsWindow(couple_.siblings()); },
+          couple.window(CoupleWindow::Siblings), [this] { return new SiblingsWindow(couple_.siblings(), &tree_); },
           placement()),
       gametes_(
           couple.window(CoupleWindow::Gametes),
@@ -90,6 +90,7 @@ FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple, TreeStore&
     connectCommands();
     describeParentsControls();
     setReadingOrder(layout.controls, [this](const ControlRecord& r) { return readingGroup(r); });
+    describeTreeButton();
     // The keys never rest on a control the screen's own windows hide.
     keyboardFocus().setWindowsAbove([this] {
         std::vector<QRect> above;
@@ -101,6 +102,21 @@ FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple, TreeStore&
 }
 
 FamilyScreen::~FamilyScreen() = default;
+
+// In an exercise the children finished here stay out of its fixed tree: the tree's button says so.
+void FamilyScreen::describeTreeButton() {
+    QWidget* button = control("CmdArbre");
+    const QString tip = button->toolTip();
+    const QString description = button->accessibleDescription();
+    const auto follow = [button, tip, description](bool exercice) {
+        button->setToolTip(exercice ? QStringLiteral("arbre de l'exercice : les enfants faits ici n'y vont pas") : tip);
+        button->setAccessibleDescription(
+            exercice ? QStringLiteral("ouvrir l'arbre de l'exercice : il ne change pas, les enfants faits ici n'y vont pas")
+                     : description);
+    };
+    connect(&tree_, &TreeStore::exerciceChanged, this, follow);
+    follow(tree_.exercice());
+}
 
 SiblingsWindow* FamilyScreen::siblingsWindow() const { return siblingsWindow_.shown(); }
 

@@ -63,6 +63,7 @@ private:
     void connectCommands();
     void run(Command command);
     void describeParentsControls() const;
+    void describeTreeButton();
     int readingGroup(const ControlRecord& record) const;
 
     // The pupil's actions, each run to completion in one click.

@@ -6,6 +6,7 @@
 #include "portraitdelegate.h"
 #include "screenground.h"
 #include "siblingsmodel.h"
+#include "treestore.h"
 #include "zoomedgeometry.h"
 
 #include <QBoxLayout>
@@ -30,12 +31,12 @@ constexpr std::array<ChanceButton, 3> kChanceButtons{{
     {"CmdHasard10", "10 enfants au hasard", "dix enfants de plus, faits au hasard", 10},
     {"CmdHasard100", "100 enfants au hasard", "cent enfants de plus, faits au hasard", 100},
 }};
-
+constexpr const char* kPutInTree = "mettre l'enfant choisi dans l'arbre de famille";
 
 } // namespace
 
-SiblingsWindow::SiblingsWindow(SiblingsStore& store)
-    : QWidget(nullptr, Qt::Window), store_(store) {
+SiblingsWindow::SiblingsWindow(SiblingsStore& store, const TreeStore* tree)
+    : QWidget(nullptr, Qt::Window), store_(store), tree_(tree) {
     const Famille& famille = store.fratrie().famille();
     setObjectName(QStringLiteral("FrmFratrie%1").arg(famille.numero));
     setWindowTitle(QStringLiteral("Fratrie — Famille %1").arg(famille.numero));
@@ -55,8 +56,7 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store)
         buttons->addWidget(button);
         connect(button, &QAbstractButton::clicked, this, [this, count = b.count] { addChance(count); });
     }
-    putInTree_ = new CaptionButton("CmdMettreDansLArbre", "mettre dans l'arbre",
-                                   "mettre l'enfant choisi dans l'arbre de famille", this);
+    putInTree_ = new CaptionButton("CmdMettreDansLArbre", "mettre dans l'arbre", kPutInTree, this);
     hover_.add(putInTree_);
     buttons->addWidget(putInTree_);
     buttons->addStretch();
@@ -101,6 +101,8 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store)
     connect(&store, &SiblingsStore::childrenAdded, this, &SiblingsWindow::refreshCounts);
     connect(&store, &SiblingsStore::forgotten, this, &SiblingsWindow::refreshCounts);
     connect(&store, &SiblingsStore::putInTreeChanged, this, &SiblingsWindow::refreshPutInTree);
+    if (tree_)
+        connect(tree_, &TreeStore::exerciceChanged, this, &SiblingsWindow::refreshPutInTree);
     connect(gallery_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &SiblingsWindow::refreshPutInTree);
     connect(putInTree_, &QAbstractButton::clicked, this, [this] {
         if (const QModelIndex current = gallery_->currentIndex(); current.isValid())
@@ -126,13 +128,18 @@ void SiblingsWindow::addChance(int count) {
     gallery_->scrollToBottom();
 }
 
-// Only a child chosen in the gallery, and not yet in the tree, can go into it.
+// Only a child chosen in the gallery, and not yet in the tree, can go into it; none goes into an
+// exercise's tree.
 void SiblingsWindow::refreshPutInTree() {
     const QModelIndex current = gallery_->currentIndex();
     const bool chosen = current.isValid() && gallery_->selectionModel()->isSelected(current);
     const bool already = chosen && store_.inTree(std::size_t(current.row()));
-    putInTree_->setEnabled(store_.hasTree() && chosen && !already);
-    putInTree_->setAccessibleDescription(!chosen  ? QStringLiteral("choisis d'abord un enfant dans la galerie")
+    const bool fixed = tree_ && tree_->exercice();
+    putInTree_->setEnabled(store_.hasTree() && chosen && !already && !fixed);
+    const QString fixedTree = QString::fromUtf8(kArbreFixeDansUnExercice);
+    putInTree_->setToolTip(fixed ? fixedTree : QString::fromUtf8(kPutInTree));
+    putInTree_->setAccessibleDescription(fixed     ? fixedTree
+                                         : !chosen  ? QStringLiteral("choisis d'abord un enfant dans la galerie")
                                          : already ? QStringLiteral("cet enfant est déjà dans l'arbre")
                                                    : QStringLiteral("cet enfant ira dans l'arbre de famille"));
 }

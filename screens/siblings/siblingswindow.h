@@ -18,11 +18,13 @@ class CaptionButton;
 class OddsChart;
 class PortraitDelegate;
 class SiblingsModel;
+class TreeStore;
 
 class SiblingsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SiblingsWindow(SiblingsStore& store);
+    // `tree`, when given, outlives the window: an exercise's fixed tree takes no child.
+    explicit SiblingsWindow(SiblingsStore& store, const TreeStore* tree = nullptr);
     // Its size at 100 %, for the placement rule (see companionplace).
     static constexpr QSize kLogicalSize{880, 560};
 
@@ -41,6 +43,7 @@ private:
     void fitGalleryToFont();
 
     SiblingsStore& store_;
+    const TreeStore* tree_;
     SiblingsModel* model_;
     PortraitDelegate* delegate_;
     QListView* gallery_ = nullptr;

@@ -9,6 +9,8 @@ namespace brassolie {
 TreeStore::TreeStore(std::uint32_t graine) : hasard_(graine ^ 0x7EEu) {}
 
 std::optional<int> TreeStore::ajouterEnfantDeLaFamille(const Famille& famille, const Enfant& enfant) {
+    if (exercice_)
+        return std::nullopt;
     const auto id = arbre_.ajouterEnfantDeLaFamille(famille, enfant);
     if (id)
         emit changed();
@@ -16,6 +18,8 @@ std::optional<int> TreeStore::ajouterEnfantDeLaFamille(const Famille& famille, c
 }
 
 std::optional<std::size_t> TreeStore::formerCouple(int a, int b) {
+    if (exercice_)
+        return std::nullopt;
     const auto rang = arbre_.formerCouple(a, b);
     if (rang)
         emit changed();
@@ -24,7 +28,7 @@ std::optional<std::size_t> TreeStore::formerCouple(int a, int b) {
 
 std::vector<int> TreeStore::enfantsAuHasard(std::size_t couple, int combien) {
     std::vector<int> ids;
-    for (int i = 0; i < combien; ++i)
+    for (int i = 0; i < combien && !exercice_; ++i)
         if (const auto id = arbre_.ajouterEnfantAuHasard(couple, hasard_))
             ids.push_back(*id);
     if (!ids.empty())
@@ -33,6 +37,8 @@ std::vector<int> TreeStore::enfantsAuHasard(std::size_t couple, int combien) {
 }
 
 std::optional<int> TreeStore::enfantALaMain(std::size_t couple, std::uint16_t choix) {
+    if (exercice_)
+        return std::nullopt;
     const auto id = arbre_.ajouterEnfantALaMain(couple, choix);
     if (id)
         emit changed();
@@ -49,12 +55,24 @@ void TreeStore::setDefiOuvert(const QObject* fenetre, bool ouvert) {
         emit allelesCachesChanged(allelesCaches());
 }
 
+void TreeStore::setExercice(bool exercice) {
+    if (exercice == exercice_)
+        return;
+    const bool avant = allelesCaches();
+    exercice_ = exercice;
+    emit exerciceChanged(exercice_);
+    if (allelesCaches() != avant)
+        emit allelesCachesChanged(allelesCaches());
+}
+
 void TreeStore::remplacer(Arbre arbre) {
     arbre_ = std::move(arbre);
     emit changed();
 }
 
 void TreeStore::nouvelArbre() {
+    if (exercice_)
+        return;
     arbre_.nouvelArbre();
     emit changed();
 }

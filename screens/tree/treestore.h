@@ -15,6 +15,9 @@
 
 namespace brassolie {
 
+// What the buttons that would change the tree say in an exercise.
+inline constexpr char kArbreFixeDansUnExercice[] = "Dans un exercice, l'arbre ne change pas.";
+
 class TreeStore : public QObject {
     Q_OBJECT
 public:
@@ -39,16 +42,23 @@ public:
     // While a défi on the tree is open in some window, nobody's alleles are shown: the pupil
     // reasons from the looks, as the défi asks.
     void setDefiOuvert(const QObject* fenetre, bool ouvert);
-    bool allelesCaches() const { return !defisOuverts_.empty(); }
+    bool allelesCaches() const { return exercice_ || !defisOuverts_.empty(); }
+
+    // A teacher's exercise, opened: the tree is fixed (every change above is refused) and the
+    // alleles stay hidden, until a work that is no exercise is opened.
+    void setExercice(bool exercice);
+    bool exercice() const { return exercice_; }
 
 signals:
     void changed();
     void allelesCachesChanged(bool caches);
+    void exerciceChanged(bool exercice);
 
 private:
     Arbre arbre_;
     std::mt19937 hasard_;
     std::set<const QObject*> defisOuverts_;
+    bool exercice_ = false;
 };
 
 } // namespace brassolie

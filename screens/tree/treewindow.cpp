@@ -27,6 +27,10 @@ namespace {
 const QString kNoCouple = QStringLiteral("Forme d'abord un couple : un enfant de chaque famille.");
 const QString kShowAlleles = QStringLiteral("écrire les deux allèles de chacun sous son symbole");
 const QString kHiddenForDefi = QStringLiteral("Les allèles restent cachés pendant un défi sur l'arbre.");
+const QString kHiddenInExercise = QStringLiteral("Dans un exercice, les allèles restent cachés.");
+const QString kNewTree = QStringLiteral("vider l'arbre : il ne reste que les parents des deux familles");
+const QString kSaveExercise =
+    QStringLiteral("enregistrer une copie pour les élèves : l'arbre ne pourra pas changer et les allèles seront cachés");
 
 // A button's help, in its tooltip and for a screen reader alike.
 void setHelp(QWidget* w, bool enabled, const QString& help) {
@@ -58,13 +62,22 @@ TreeWindow::TreeWindow(TreeStore& store, QWidget* parent) : QWidget(parent, Qt::
     alleles_->setToolTip(kShowAlleles);
     alleles_->setAccessibleName(alleles_->text());
     alleles_->setAccessibleDescription(alleles_->toolTip());
-    newTree_ = button("CmdNouvelArbre", "nouvel arbre", "vider l'arbre : il ne reste que les parents des deux familles");
+    open_ = button("CmdOuvrirArbre", "ouvrir", "ouvrir un travail enregistré");
+    save_ = button("CmdEnregistrerArbre", "enregistrer", "enregistrer le travail dans un fichier");
+    saveExercise_ = button("CmdEnregistrerExercice", "enregistrer comme exercice", kSaveExercise.toStdString());
+    newTree_ = button("CmdNouvelArbre", "nouvel arbre", kNewTree.toStdString());
+    // The file buttons in the row's free middle, so that nothing else moves.
     auto* top = new QHBoxLayout;
     top->addWidget(caractereLabel);
     top->addWidget(caractere_);
     top->addSpacing(fontMetrics().height());
     top->addWidget(alleles_);
     top->addStretch();
+    for (CaptionButton* b : {open_, save_, saveExercise_}) {
+        top->addWidget(b);
+        b->hide();
+    }
+    top->addSpacing(fontMetrics().height());
     top->addWidget(newTree_);
 
     view_ = new TreeView(store, this);
@@ -114,9 +127,10 @@ TreeWindow::TreeWindow(TreeStore& store, QWidget* parent) : QWidget(parent, Qt::
     whole->addLayout(middle, 1);
     whole->addLayout(bottom);
 
-    // Reading order: the choices above the tree, the tree, the buttons under it, then the
-    // picks by hand beside it.
-    std::vector<QWidget*> order{caractere_, alleles_, newTree_, view_, formCouple_, oneChild_, fourChildren_, byHand_};
+    // Reading order: the choices and the file buttons above the tree, the tree, the buttons under
+    // it, then the picks by hand beside it.
+    std::vector<QWidget*> order{caractere_, alleles_,    open_,     save_,         saveExercise_, newTree_,
+                                view_,      formCouple_, oneChild_, fourChildren_, byHand_};
     for (QWidget* w : picker_->buttons())
         order.push_back(w);
     order.push_back(addChild_);
@@ -131,7 +145,11 @@ TreeWindow::TreeWindow(TreeStore& store, QWidget* parent) : QWidget(parent, Qt::
         refresh();
     });
     connect(&store_, &TreeStore::allelesCachesChanged, this, &TreeWindow::followDefis);
+    connect(&store_, &TreeStore::exerciceChanged, this, [this] { followDefis(store_.allelesCaches()); });
     followDefis(store_.allelesCaches());
+    connect(open_, &QAbstractButton::clicked, this, &TreeWindow::openAsked);
+    connect(save_, &QAbstractButton::clicked, this, &TreeWindow::saveAsked);
+    connect(saveExercise_, &QAbstractButton::clicked, this, &TreeWindow::saveExerciseAsked);
     connect(newTree_, &QAbstractButton::clicked, this, &TreeWindow::askNewTree);
     connect(formCouple_, &QAbstractButton::clicked, this, &TreeWindow::formCouple);
     connect(oneChild_, &QAbstractButton::clicked, this, [this] { addByChance(1); });
@@ -166,10 +184,24 @@ std::optional<std::size_t> TreeWindow::chosenCouple() const {
     return arbre.couples().size() - 1;
 }
 
+void TreeWindow::setWorkButtonsShown(bool shown) {
+    for (CaptionButton* b : {open_, save_, saveExercise_})
+        b->setVisible(shown);
+}
+
+// Why the tree cannot change now; none when it can.
+std::optional<QString> TreeWindow::whyFixed() const {
+    return store_.exercice() ? std::optional(QString::fromUtf8(kArbreFixeDansUnExercice)) : std::nullopt;
+}
+
 void TreeWindow::refresh() {
     const Arbre& arbre = store_.arbre();
     details_->showPerson(arbre, view_->selected(), view_->allelesShown());
     refreshCoupleButton();
+    const auto fixed = whyFixed();
+    setHelp(newTree_, !fixed, fixed.value_or(kNewTree));
+    setHelp(saveExercise_, !store_.exercice(),
+            store_.exercice() ? QStringLiteral("Ce travail est déjà un exercice.") : kSaveExercise);
 
     const auto couple = chosenCouple();
     QString names;
@@ -182,16 +214,28 @@ void TreeWindow::refresh() {
         addChild_->hide();
     }
     const bool on = couple.has_value();
-    setHelp(oneChild_, on, on ? QStringLiteral("un enfant de plus pour %1 : chaque parent donne un allèle au hasard").arg(names) : kNoCouple);
-    setHelp(fourChildren_, on, on ? QStringLiteral("quatre enfants de plus pour %1, faits au hasard").arg(names) : kNoCouple);
-    if (store_.allelesCaches())
+    const QString one = on ? QStringLiteral("un enfant de plus pour %1 : chaque parent donne un allèle au hasard").arg(names) : kNoCouple;
+    const QString four = on ? QStringLiteral("quatre enfants de plus pour %1, faits au hasard").arg(names) : kNoCouple;
+    setHelp(oneChild_, on && !fixed, fixed.value_or(one));
+    setHelp(fourChildren_, on && !fixed, fixed.value_or(four));
+    if (fixed)
+        setHelp(byHand_, false, *fixed);
+    else if (store_.allelesCaches())
         setHelp(byHand_, false, kHiddenForDefi);
     else
         setHelp(byHand_, on, on ? QStringLiteral("choisir toi-même les allèles que donnent %1").arg(names) : kNoCouple);
-    setHelp(gametes_, on, on ? QStringLiteral("voir les gamètes et l'échiquier de %1").arg(names) : kNoCouple);
+    // The gametes show the parents' alleles, which an exercise hides.
+    if (store_.exercice())
+        setHelp(gametes_, false, kHiddenInExercise);
+    else
+        setHelp(gametes_, on, on ? QStringLiteral("voir les gamètes et l'échiquier de %1").arg(names) : kNoCouple);
 }
 
 void TreeWindow::refreshCoupleButton() {
+    if (const auto fixed = whyFixed()) {
+        setHelp(formCouple_, false, *fixed);
+        return;
+    }
     const Arbre& arbre = store_.arbre();
     const auto a = view_->selected();
     const auto b = view_->second();
@@ -262,7 +306,7 @@ void TreeWindow::followDefis(bool hidden) {
         addChild_->hide();
     }
     alleles_->setEnabled(!hidden);
-    alleles_->setToolTip(hidden ? kHiddenForDefi : kShowAlleles);
+    alleles_->setToolTip(!hidden ? kShowAlleles : store_.exercice() ? kHiddenInExercise : kHiddenForDefi);
     alleles_->setAccessibleDescription(alleles_->toolTip());
     refresh();
 }

@@ -1,7 +1,8 @@
-// « Arbre de famille »: the tree's drawing, the character it shows, the person selected, and the
-// buttons that form a couple of generation II and give it children, by chance or by hand. An
-// ordinary top-level window; every size comes from Qt layouts and the fonts, so the zoom changes
-// its fonts and its size.
+// « Arbre de famille »: the tree's drawing, the character it shows, the person selected, the
+// buttons that form a couple of generation II and give it children, by chance or by hand, and the
+// work's file buttons. An ordinary top-level window; every size comes from Qt layouts and the
+// fonts, so the zoom changes its fonts and its size. In a teacher's exercise the tree is fixed and
+// the alleles hidden: the buttons that would change or show them say why they cannot.
 #pragma once
 
 #include "hovergroup.h"
@@ -34,10 +35,16 @@ public:
     TreeView* view() const { return view_; }
     // The couple the buttons act on: the selected person's, else the last one formed.
     std::optional<std::size_t> chosenCouple() const;
+    // « ouvrir », « enregistrer » and « enregistrer comme exercice »: shown when there is a work's
+    // file to act on.
+    void setWorkButtonsShown(bool shown);
 
 signals:
     // « ouvrir les gamètes et l'échiquier » on the chosen couple.
     void gametesAsked(int mereId, int pereId);
+    void openAsked();
+    void saveAsked();
+    void saveExerciseAsked();
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -55,6 +62,7 @@ private:
     void askNewTree();
     void askGametes();
     void followDefis(bool hidden);
+    std::optional<QString> whyFixed() const;
 
     TreeStore& store_;
     HoverGroup hover_;
@@ -65,6 +73,9 @@ private:
     QWidget* side_ = nullptr;
     PersonDetails* details_;
     HandPicker* picker_;
+    CaptionButton* open_;
+    CaptionButton* save_;
+    CaptionButton* saveExercise_;
     CaptionButton* newTree_;
     CaptionButton* formCouple_;
     CaptionButton* oneChild_;

@@ -251,6 +251,92 @@ private slots:
         QCOMPARE(serie.reussis(), 1);
         QCOMPARE(serie.repondus(), 1);
     }
+
+    // A series restored from its state on the same tree shows the same défi, keeps its score and
+    // whether the défi shown was answered, and goes on as the original would; a défi drawn on a
+    // tree that changed since is drawn again at the next look, as it would have been.
+    void serieRestauree_data() {
+        QTest::addColumn<std::vector<Geste>>("gestes");
+        QTest::addColumn<bool>("arbreChange");
+        using G = Geste;
+        QTest::newRow("juste sur le défi montré") << std::vector{G::Faux, G::Suivant, G::Juste} << false;
+        QTest::newRow("pas encore répondu") << std::vector{G::Juste, G::Suivant, G::Suivant} << false;
+        QTest::newRow("l'arbre a changé depuis") << std::vector{G::Juste, G::Suivant, G::Faux} << true;
+    }
+    void serieRestauree() {
+        QFETCH(std::vector<Geste>, gestes);
+        QFETCH(bool, arbreChange);
+        std::mt19937 hasard(11);
+        Arbre arbre = arbreDuCouple();
+        for (int k = 0; k < 3; ++k)
+            arbre.ajouterEnfantAuHasard(0, hasard);
+        SerieDeLArbre serie(2027, 2);
+        serie.choisir(arbre, SorteDeDefiDeLArbre::QuelsAlleles);
+        serie.suivant(arbre);
+        serie.choisir(arbre, SorteDeDefiDeLArbre::QuelAlleleDomine);
+        QVERIFY(serie.defi());
+        for (Geste g : gestes)
+            jouer(serie, arbre, g);
+        if (arbreChange)
+            QVERIFY(arbre.ajouterEnfantAuHasard(0, hasard));
+
+        const EtatDeLaSerieDeLArbre etat = serie.etat(arbre);
+        QVERIFY(!refusDeLEtat(etat));
+        QCOMPARE(etat.defiTire, !arbreChange);
+        SerieDeLArbre restauree(2, etat, arbre);
+        QVERIFY(restauree.etat(arbre) == etat);
+        QCOMPARE(restauree.reussis(), serie.reussis());
+        QCOMPARE(restauree.repondus(), serie.repondus());
+        QCOMPARE(restauree.suivre(arbre), arbreChange);
+        QVERIFY(serie.suivre(arbre) == arbreChange);
+        QCOMPARE(qs(restauree.defi()->enonce), qs(serie.defi()->enonce));
+        // A défi already answered counts no more; one not answered counts once.
+        for (SerieDeLArbre* s : {&serie, &restauree})
+            jouer(*s, arbre, Geste::Juste);
+        QCOMPARE(restauree.reussis(), serie.reussis());
+        QCOMPARE(restauree.repondus(), serie.repondus());
+        for (int k = 0; k < 6; ++k)
+            for (SerieDeLArbre* s : {&serie, &restauree}) {
+                s->choisir(arbre, SorteDeDefiDeLArbre(k % 3));
+                s->suivant(arbre);
+                jouer(*s, arbre, k % 2 ? Geste::Juste : Geste::Faux);
+            }
+        QCOMPARE(qs(restauree.defi()->enonce), qs(serie.defi()->enonce));
+        QVERIFY(restauree.etat(arbre) == serie.etat(arbre));
+    }
+
+    void etatRefuse_data() {
+        QTest::addColumn<int>("rang");
+        QTest::addColumn<int>("reussis");
+        QTest::addColumn<int>("repondus");
+        QTest::addColumn<bool>("tire");
+        QTest::addColumn<bool>("repondu");
+        QTest::addColumn<bool>("accepte");
+        QTest::newRow("jamais commencée") << 0 << 0 << 0 << false << false << true;
+        QTest::newRow("répondu") << 1 << 1 << 1 << true << true << true;
+        QTest::newRow("défi montré jamais tiré") << 0 << 0 << 0 << true << false << false;
+        QTest::newRow("répondu sans défi montré") << 2 << 0 << 1 << false << true << false;
+        QTest::newRow("plus de réussis que de réponses") << 3 << 2 << 1 << true << false << false;
+        QTest::newRow("plus de réponses que de défis") << 1 << 0 << 2 << true << false << false;
+        QTest::newRow("rang négatif") << -1 << 0 << 0 << false << false << false;
+        QTest::newRow("rang énorme") << EtatDeLaSerieDeLArbre::kRangMax + 1 << 0 << 0 << true << false << false;
+    }
+    void etatRefuse() {
+        QFETCH(int, rang);
+        QFETCH(int, reussis);
+        QFETCH(int, repondus);
+        QFETCH(bool, tire);
+        QFETCH(bool, repondu);
+        QFETCH(bool, accepte);
+        EtatDeLaSerieDeLArbre e;
+        e.sorte = SorteDeDefiDeLArbre::QuellePart;
+        e.rangs[2] = rang;
+        e.reussis = reussis;
+        e.repondus = repondus;
+        e.defiTire = tire;
+        e.repondu = repondu;
+        QCOMPARE(!refusDeLEtat(e), accepte);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestDefisArbre)

@@ -6,6 +6,7 @@
 #include "fichierdetravail.h"
 #include "json.h"
 #include "resolution.h"
+#include "seriedelarbre.h"
 
 #include <QtTest>
 
@@ -50,7 +51,14 @@ Travail exemple() {
     arbre.ajouterEnfantALaMain(couple, 0x4321);
     Travail t;
     prendreLArbre(t, arbre);
-    t.familles[0].enfantEnCours = demiEnfant(1);
+    TravailDUneFamille& f = t.familles[0];
+    f.enfantEnCours = demiEnfant(1);
+    f.defis = SerieDeDefis(familleNumero(1), 2026, f.enfantEnCours).etat();
+    SerieDeLArbre defisDeLArbre(2026, 1);
+    defisDeLArbre.choisir(arbre, SorteDeDefiDeLArbre::QuelAlleleDomine);
+    defisDeLArbre.repondre(defisDeLArbre.defi()->bonneReponse);
+    f.defisDeLArbre = defisDeLArbre.etat(arbre);
+    f.arbreChoisi = true;
     t.ecran = EcranOuvert::Famille1;
     return t;
 }
@@ -98,15 +106,25 @@ Travail arbreComplet() {
         serie.repondre(serie.defi().reponse);
         f.defis = serie.etat();
     }
+    // Family 1's window on the tree's défis, one answered, then a défi of another kind shown.
+    SerieDeLArbre defisDeLArbre(42, 1);
+    defisDeLArbre.choisir(arbre, SorteDeDefiDeLArbre::QuellePart);
+    defisDeLArbre.repondre(defisDeLArbre.defi()->bonneReponse);
+    defisDeLArbre.choisir(arbre, SorteDeDefiDeLArbre::QuelsAlleles);
+    t.familles[0].defisDeLArbre = defisDeLArbre.etat(arbre);
+    t.familles[0].arbreChoisi = true;
     t.ecran = EcranOuvert::Arbre;
     t.zoom = 175;
     return t;
 }
 
+// As the teacher saves it: the tree's défis not begun, but their seed kept for the class.
 Travail unExercice() {
     Travail t = arbreComplet();
     t.exercice = true;
     t.familles = {};
+    for (TravailDUneFamille& f : t.familles)
+        f.defisDeLArbre = EtatDeLaSerieDeLArbre{.graine = 2026};
     return t;
 }
 
@@ -137,10 +155,22 @@ QByteArray jusquALaLimite(const QByteArray& debut, const QByteArray& motif, cons
     return debut + corps + fin;
 }
 
-QByteArray remplace(QString texte, const QString& motif, const QString& par) {
-    const auto i = texte.indexOf(QRegularExpression(motif));
+QByteArray remplace(QString texte, const QString& motif, const QString& par, qsizetype depuis = 0) {
+    const auto i = texte.indexOf(QRegularExpression(motif), depuis);
     Q_ASSERT(i >= 0);
     return texte.replace(i, QRegularExpression(motif).match(texte, i).capturedLength(), par).toUtf8();
+}
+
+// The first match after family 1's défis on the tree begin, whose keys the family's défis share.
+QByteArray remplaceDansLArbre(const QString& texte, const QString& motif, const QString& par) {
+    return remplace(texte, motif, par, texte.indexOf(QStringLiteral("\"defisDeLArbre\": {")));
+}
+
+// What the program wrote before the défis on the tree were kept.
+QByteArray sansLesDefisDeLArbre(const std::string& fichier) {
+    return QString::fromStdString(fichier)
+        .remove(QRegularExpression(",\n *\"defisDeLArbre\": (null|\\{[^}]*\\}),\n *\"arbreChoisi\": (true|false)"))
+        .toUtf8();
 }
 
 } // namespace
@@ -185,12 +215,37 @@ private slots:
         for (std::size_t f = 0; f < 2; ++f) {
             QVERIFY(lu.travail->familles[f].enfantEnCours == attendu.familles[f].enfantEnCours);
             QVERIFY(lu.travail->familles[f].defis == attendu.familles[f].defis);
+            QVERIFY(lu.travail->familles[f].defisDeLArbre == attendu.familles[f].defisDeLArbre);
+            QCOMPARE(lu.travail->familles[f].arbreChoisi, attendu.familles[f].arbreChoisi);
             QCOMPARE(lu.travail->familles[f].fratrie.size(), attendu.familles[f].fratrie.size());
             for (std::size_t k = 0; k < attendu.familles[f].fratrie.size(); ++k) {
                 QVERIFY(lu.travail->familles[f].fratrie[k].enfant == attendu.familles[f].fratrie[k].enfant);
                 QCOMPARE(lu.travail->familles[f].fratrie[k].auHasard, attendu.familles[f].fratrie[k].auHasard);
             }
         }
+    }
+
+    // A file of the program before the défis on the tree were kept opens as it did: none drawn,
+    // the window on the family's défis.
+    void fichierSansLesDefisDeLArbre_data() {
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<QByteArray>("attendu");
+        for (auto [nom, travail] : {std::pair{"arbre complet", arbreComplet()}, std::pair{"exercice", unExercice()}}) {
+            Travail sans = travail;
+            for (TravailDUneFamille& f : sans.familles) {
+                f.defisDeLArbre.reset();
+                f.arbreChoisi = false;
+            }
+            QTest::addRow("%s", nom) << sansLesDefisDeLArbre(ecrireTravail(travail)) << octets(ecrireTravail(sans));
+        }
+    }
+    void fichierSansLesDefisDeLArbre() {
+        QFETCH(QByteArray, fichier);
+        QFETCH(QByteArray, attendu);
+        QVERIFY(!fichier.contains("defisDeLArbre") && !fichier.contains("arbreChoisi"));
+        const LectureDeTravail lu = lireTravail(vue(fichier));
+        QVERIFY2(lu.travail, lu.erreur.c_str());
+        QCOMPARE(octets(ecrireTravail(*lu.travail)), attendu);
     }
 
     // The example of the documentation is the writer's own.
@@ -326,6 +381,37 @@ private slots:
                                     << abime + "le score des défis est faux.";
         QTest::addRow("niveau des défis") << remplace(valide, "\"niveau\": 3", "\"niveau\": 4")
                                           << abime + "« niveau » n'est pas dans les limites.";
+        QTest::addRow("défis de l'arbre en liste") << remplace(valide, "\"defisDeLArbre\": null", "\"defisDeLArbre\": []")
+                                                   << abime + "« defisDeLArbre » n'est pas un objet.";
+        QTest::addRow("sorte de défi de l'arbre inconnue")
+            << remplaceDansLArbre(valide, "\"sorte\": \"\\w+\"", "\"sorte\": \"devinette\"")
+            << abime + "« sorte » vaut « devinette », qui est inconnu.";
+        QTest::addRow("graine de l'arbre négative") << remplaceDansLArbre(valide, "\"graine\": \\d+", "\"graine\": -1")
+                                                    << abime + "« graine » n'est pas dans les limites.";
+        QTest::addRow("deux rangs sur l'arbre") << remplaceDansLArbre(valide, "\"rangs\": \\[[^]]*\\]", "\"rangs\": [1, 2]")
+                                                << abime + "« rangs » n'a pas 3 éléments.";
+        QTest::addRow("rang de l'arbre négatif")
+            << remplaceDansLArbre(valide, "\"rangs\": \\[[^]]*\\]", "\"rangs\": [1, -1, 2]")
+            << abime + "« rangs » n'est pas dans les limites.";
+        QTest::addRow("défi de l'arbre jamais tiré") << ecrit([](Travail& t) {
+            t.familles[0].defisDeLArbre->rangs[std::size_t(SorteDeDefiDeLArbre::QuelsAlleles)] = 0;
+        }) << abime + "le défi affiché n'a pas été tiré.";
+        QTest::addRow("score de l'arbre faux") << ecrit([](Travail& t) { t.familles[0].defisDeLArbre->reussis = 2; })
+                                               << abime + "le score des défis est faux.";
+        QTest::addRow("réponse sans défi de l'arbre") << ecrit([](Travail& t) {
+            t.familles[0].defisDeLArbre->defiTire = false;
+            t.familles[0].defisDeLArbre->repondu = true;
+        }) << abime + "le score des défis est faux.";
+        QTest::addRow("défi de l'arbre tiré en texte")
+            << remplaceDansLArbre(valide, "\"defiTire\": \\w+", "\"defiTire\": \"oui\"")
+            << abime + "« defiTire » n'est ni vrai ni faux.";
+        QTest::addRow("il manque gagne sur l'arbre") << remplaceDansLArbre(valide, ",\n *\"gagne\": \\w+", "")
+                                                     << abime + "il manque « gagne ».";
+        QTest::addRow("clé inconnue sur l'arbre")
+            << remplaceDansLArbre(valide, "\"gagne\": ", "\"perdu\": false, \"gagne\": ")
+            << abime + "la clé « perdu » est inconnue.";
+        QTest::addRow("arbre choisi en nombre") << remplace(valide, "\"arbreChoisi\": true", "\"arbreChoisi\": 1")
+                                                << abime + "« arbreChoisi » n'est ni vrai ni faux.";
     }
     void fichiersAbimes() {
         QFETCH(QByteArray, fichier);

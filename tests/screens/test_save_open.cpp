@@ -1,7 +1,9 @@
 // The pupil's work saved and opened in the program: the file holds what the screens show, opening
 // replaces the whole work, a bad file or a failed save changes nothing, and leaving asks only
 // when something new would be lost.
+#include "chances.h"
 #include "commandline.h"
+#include "defiswindow.h"
 #include "familytest.h"
 #include "fichierdetravail.h"
 #include "screenregistry.h"
@@ -10,8 +12,11 @@
 #include "workkeys.h"
 #include "worksnapshot.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QListView>
+#include <QRadioButton>
 #include <QMenu>
 #include <QSettings>
 #include <QSaveFile>
@@ -29,10 +34,15 @@ struct FakeDialogs {
     LeaveAnswer answer = LeaveAnswer::Cancel;
     QStringList told;
     int asked = 0;
+    int exerciseAsked = 0;
 
     WorkDialogs dialogs() {
         WorkDialogs d;
         d.savePath = [this](const QString&) { return path; };
+        d.exercisePath = [this](const QString&) {
+            ++exerciseAsked;
+            return path;
+        };
         d.openPath = [this](const QString&) { return path; };
         d.tell = [this](const QString& sentence) { told << sentence; };
         d.askToSave = [this] {
@@ -67,6 +77,36 @@ void makeWork(FamilyFixture& f) {
         f.give(p, Caractere::Sexe, familleNumero(1).genotype(p, Caractere::Sexe).gauche.etiquette);
 }
 
+// Generation II's couple and four children of theirs: what a lesson on the tree is made of.
+void makeTree(ScreenRegistry& screens) {
+    TreeStore& tree = screens.tree();
+    const int girl = *tree.ajouterEnfantDeLaFamille(familleNumero(1), enfantDesChoix(familleNumero(1), 0));
+    const int boy = *tree.ajouterEnfantDeLaFamille(familleNumero(2), enfantDesChoix(familleNumero(2), 0xC002));
+    QVERIFY(tree.formerCouple(girl, boy));
+    tree.enfantsAuHasard(0, 4);
+}
+
+template <typename T = QWidget>
+T* part(const QWidget* window, const char* name) {
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+// A click on a button of a window once it can act.
+void press(const QWidget* window, const char* name) {
+    auto* button = part<QAbstractButton>(window, name);
+    QVERIFY2(button && button->isVisible() && button->isEnabled(), name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The right answer to the tree défi shown (« can't tell » has a button of its own).
+void answerRightly(const DefisWindow* defis) {
+    const DefiDeLArbre& defi = *defis->serieDeLArbre().defi();
+    const bool cannotTell = defi.sorte != SorteDeDefiDeLArbre::QuellePart && defi.bonneReponse + 1 == defi.choix.size();
+    press(defis, cannotTell ? "CmdOnNeSaitPas" : qPrintable(QStringLiteral("CmdPart%1").arg(defi.bonneReponse + 1)));
+}
+
+QString scoreOf(const DefisWindow* defis) { return part<QLabel>(defis, "LblScore")->text(); }
+
 } // namespace
 
 class TestSaveOpen : public QObject {
@@ -86,6 +126,8 @@ private slots:
     void recentFiles();
     void titlesNameTheFile();
     void startScreenButtons();
+    void treeDefisGoOnAfterOpening();
+    void exerciseForTheClass();
 };
 
 // Nothing done, or nothing since the save: STOP ends at once. A change asks, and « Annuler »
@@ -398,6 +440,113 @@ void TestSaveOpen::startScreenButtons() {
     start = f.screens().window(ScreenId::Accueil);
     press("CmdOuvrir");
     QTRY_COMPARE(work.path(), fake.path);
+    f.screens().setWork(nullptr);
+}
+
+// The défis on the tree are part of the work: opened again, the window is on them, shows the same
+// défi, and the score counts on from where it was.
+void TestSaveOpen::treeDefisGoOnAfterOpening() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("defis.brassolie"));
+    std::string saved;
+    QString statement;
+    {
+        FamilyFixture f(1);
+        makeTree(f.screens());
+        FakeDialogs fake;
+        WorkFile work(f.screens(), fake.dialogs());
+        DefisWindow* defis = f.openWith("CmdDefis", &FamilyScreen::defisWindow);
+        QVERIFY(defis);
+        press(defis, "OptArbre");
+        answerRightly(defis);
+        QCOMPARE(scoreOf(defis), QStringLiteral("Réussis : 1 sur 1"));
+        press(defis, "CmdDefiSuivant");
+        statement = part<QLabel>(defis, "LblEnonce")->text();
+        QVERIFY(work.saveTo(path));
+        saved = bytesOf(f.screens());
+    }
+    FamilyFixture f(2, 7);
+    FakeDialogs fake;
+    WorkFile work(f.screens(), fake.dialogs());
+    QVERIFY(work.openFrom(path));
+    QCOMPARE(bytesOf(f.screens()), saved);
+    auto* screen = static_cast<FamilyScreen*>(f.screens().window(ScreenId::Famille1));
+    QVERIFY(screen && QTest::qWaitForWindowExposed(screen));
+    brassolie::test::clickControl(screen, "CmdDefis");
+    DefisWindow* defis = screen->defisWindow();
+    QVERIFY(defis && QTest::qWaitForWindowExposed(defis));
+    QVERIFY(part<QRadioButton>(defis, "OptArbre")->isChecked());
+    QCOMPARE(part<QLabel>(defis, "LblEnonce")->text(), statement);
+    QCOMPARE(scoreOf(defis), QStringLiteral("Réussis : 1 sur 1"));
+    answerRightly(defis);
+    QCOMPARE(scoreOf(defis), QStringLiteral("Réussis : 2 sur 2"));
+}
+
+// The teacher saves a copy of the lesson's tree as an exercise and goes on with the lesson's own
+// file, everything shown. The pupil opens the copy: the tree in front, fixed, its alleles hidden,
+// the défis on the tree; the pupil's save stays an exercise; any other work ends it.
+void TestSaveOpen::exerciseForTheClass() {
+    QTemporaryDir dir;
+    const QString lesson = dir.filePath(QStringLiteral("cours.brassolie"));
+    const QString exercise = dir.filePath(QStringLiteral("exercice.brassolie"));
+    FamilyFixture f(1);
+    FakeDialogs fake;
+    WorkFile work(f.screens(), fake.dialogs());
+    makeTree(f.screens());
+    f.screens().showTree();
+    QVERIFY(!part(f.screens().treeWindow(), "CmdEnregistrerExercice")->isVisible()); // no file to act on
+    f.screens().setWork(&work);
+    QVERIFY(work.saveTo(lesson));
+
+    f.screens().showTree();
+    fake.path = dir.filePath(QStringLiteral("exercice"));
+    press(f.screens().treeWindow(), "CmdEnregistrerExercice");
+    QTRY_VERIFY(QFile::exists(exercise));
+    QCOMPARE(fake.exerciseAsked, 1);
+    QCOMPARE(work.path(), lesson);
+    QVERIFY(!work.hasNewWork());
+    QVERIFY(!f.screens().tree().exercice());
+    QVERIFY(part(f.screens().treeWindow(), "ChkAlleles")->isEnabled());
+
+    fake.path = exercise;
+    press(f.screens().treeWindow(), "CmdOuvrirArbre");
+    QTRY_COMPARE(work.path(), exercise);
+    QVERIFY(f.screens().tree().exercice());
+    QWidget* tree = f.screens().treeWindow();
+    QVERIFY(tree && QTest::qWaitForWindowExposed(tree));
+    auto* alleles = part<QCheckBox>(tree, "ChkAlleles");
+    QVERIFY(!alleles->isChecked() && !alleles->isEnabled());
+    for (const char* name : {"CmdNouvelArbre", "CmdFormerCouple", "CmdUnEnfant", "CmdQuatreEnfants", "CmdALaMain",
+                             "CmdEnregistrerExercice"})
+        QVERIFY2(!part(tree, name)->isEnabled(), name);
+
+    // A child finished on a family screen stays out of the tree; the défis open on the tree.
+    const std::size_t people = f.screens().tree().arbre().personnes().size();
+    f.screens().show(ScreenId::Famille1);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+    QVERIFY(f.get("CmdArbre")->accessibleDescription().contains(QStringLiteral("les enfants faits ici n'y vont pas")));
+    f.playWholeChild(0);
+    QCOMPARE(f.screens().tree().arbre().personnes().size(), people);
+    SiblingsWindow* siblings = f.openSiblings();
+    siblings->gallery()->setCurrentIndex(siblings->gallery()->model()->index(0, 0));
+    QVERIFY(!part(siblings, "CmdMettreDansLArbre")->isEnabled());
+    QCOMPARE(part(siblings, "CmdMettreDansLArbre")->accessibleDescription(), QString::fromUtf8(kArbreFixeDansUnExercice));
+    DefisWindow* defis = f.openWith("CmdDefis", &FamilyScreen::defisWindow);
+    QVERIFY(defis && part<QRadioButton>(defis, "OptArbre")->isChecked() && defis->serieDeLArbre().defi());
+
+    // The pupil's save, from the tree window, stays an exercise.
+    const QByteArray given = fileBytes(exercise);
+    f.screens().showTree();
+    press(f.screens().treeWindow(), "CmdEnregistrerArbre");
+    QTRY_VERIFY(fileBytes(exercise) != given);
+    const LectureDeTravail read = lireTravail(fileBytes(exercise).toStdString());
+    QVERIFY(read.travail && read.travail->exercice && !read.travail->familles[0].fratrie.empty());
+
+    QVERIFY(work.openFrom(lesson));
+    QVERIFY(!f.screens().tree().exercice());
+    f.screens().showTree();
+    QVERIFY(part(f.screens().treeWindow(), "ChkAlleles")->isEnabled());
+    QVERIFY(part(f.screens().treeWindow(), "CmdUnEnfant")->isEnabled());
     f.screens().setWork(nullptr);
 }
 

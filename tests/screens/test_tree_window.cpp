@@ -294,6 +294,55 @@ private slots:
                  qPrintable(details->text()));
     }
 
+    // A teacher's exercise: nothing changes the tree, through the window or the store, and no
+    // allele shows, in the drawing or the person's panel; each button says why it cannot act.
+    // Leaving the exercise gives everything back.
+    void exerciseFixesTheTree() {
+        TreeFixture f;
+        f.couple();
+        f.press("CmdUnEnfant");
+        f.part<QCheckBox>("ChkAlleles")->click();
+        f.press("CmdALaMain");
+        const int girl = f.child(1, false, 0x0100);
+        const int boy = f.child(2, true, 0x0400);
+        f.view()->select(girl);
+        f.view()->select(boy, true);
+        const std::vector<Personne> before = f.arbre().personnes();
+
+        f.store().setExercice(true);
+        const QString fixed = qs(kArbreFixeDansUnExercice);
+        const std::pair<const char*, QString> refused[] = {
+            {"CmdNouvelArbre", fixed}, {"CmdFormerCouple", fixed}, {"CmdUnEnfant", fixed}, {"CmdQuatreEnfants", fixed},
+            {"CmdALaMain", fixed}, {"CmdEnregistrerExercice", QStringLiteral("Ce travail est déjà un exercice.")},
+            {"ChkAlleles", QStringLiteral("Dans un exercice, les allèles restent cachés.")},
+            {"CmdGametesArbre", QStringLiteral("Dans un exercice, les allèles restent cachés.")}};
+        for (const auto& [name, why] : refused) {
+            auto* b = f.part<QAbstractButton>(name);
+            QVERIFY2(!b->isEnabled() && !b->isChecked(), name);
+            QCOMPARE(b->toolTip(), why);
+            QCOMPARE(b->accessibleDescription(), why);
+        }
+        QVERIFY(!f.part("PnlALaMain")->isVisible() && !f.part("CmdAjouterEnfant")->isVisible());
+        QVERIFY(!f.view()->allelesShown());
+        const QString details = f.part<QLabel>("LblPersonne")->text();
+        QVERIFY2(details.startsWith(QStringLiteral("II-")) && !details.contains(QStringLiteral(" : X ")), qPrintable(details));
+
+        f.store().formerCouple(girl, boy);
+        f.store().enfantsAuHasard(0, 4);
+        f.store().enfantALaMain(0, 0);
+        f.child(1, true);
+        f.store().nouvelArbre();
+        QCOMPARE(f.arbre().personnes().size(), before.size());
+        QCOMPARE(f.arbre().couples().size(), std::size_t(1));
+
+        f.store().setExercice(false);
+        for (const char* name : {"CmdNouvelArbre", "CmdFormerCouple", "CmdUnEnfant", "CmdALaMain",
+                                 "CmdEnregistrerExercice", "ChkAlleles"})
+            QVERIFY2(f.part(name)->isEnabled(), name);
+        QCOMPARE(f.part("CmdNouvelArbre")->toolTip(),
+                 QStringLiteral("vider l'arbre : il ne reste que les parents des deux familles"));
+    }
+
     // Every control says what it does, to the eye and to a screen reader, and Tab reaches it.
     void everyControlIsNamedAndReachable() {
         TreeFixture f;
