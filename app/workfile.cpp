@@ -106,26 +106,33 @@ void WorkFile::rememberRecent(const QString& path) {
     settings.setValue(kRecentKey, recent);
 }
 
-bool WorkFile::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }
+bool WorkFile::save() { return save(captureWork(screens_)); }
+bool WorkFile::saveAs() { return saveAs(captureWork(screens_)); }
+bool WorkFile::saveTo(const QString& path) { return saveTo(path, captureWork(screens_)); }
 
-bool WorkFile::saveAs() {
+// The work is taken before any dialog shows: once a dialog closes, the window system may not
+// have given the keyboard back yet, and the window in front, which the file keeps, would be lost.
+bool WorkFile::save(const Travail& travail) { return path_.isEmpty() ? saveAs(travail) : saveTo(path_, travail); }
+
+bool WorkFile::saveAs(const Travail& travail) {
     const QString path = dialogs_.savePath(path_.isEmpty() ? folder() : path_);
-    return !path.isEmpty() && saveTo(withExtension(path));
+    return !path.isEmpty() && saveTo(withExtension(path), travail);
 }
 
-bool WorkFile::saveTo(const QString& path) {
-    if (!write(path, captureWork(screens_)))
+bool WorkFile::saveTo(const QString& path, const Travail& travail) {
+    if (!write(path, travail))
         return false;
     setSaved(QFileInfo(path).absoluteFilePath());
     return true;
 }
 
 bool WorkFile::saveAsExercise() {
+    const Travail travail = captureWork(screens_, true);
     const QString chosen = dialogs_.exercisePath(folder());
     if (chosen.isEmpty())
         return false;
     const QString path = QFileInfo(withExtension(chosen)).absoluteFilePath();
-    if (!write(path, captureWork(screens_, true)))
+    if (!write(path, travail))
         return false;
     rememberFolder(path);
     rememberRecent(path);
@@ -174,8 +181,9 @@ bool WorkFile::openFrom(const QString& path) {
 bool WorkFile::mayLeave() {
     if (!hasNewWork())
         return true;
+    const Travail travail = captureWork(screens_);
     switch (dialogs_.askToSave()) {
-    case LeaveAnswer::Save: return save();
+    case LeaveAnswer::Save: return save(travail);
     case LeaveAnswer::DontSave: return true;
     case LeaveAnswer::Cancel: return false;
     }

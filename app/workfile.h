@@ -54,6 +54,10 @@ private:
     static QString folder();
     static void rememberFolder(const QString& path);
     static void rememberRecent(const QString& path);
+    // The same, with the work as it was taken when the pupil asked.
+    bool save(const Travail& travail);
+    bool saveAs(const Travail& travail);
+    bool saveTo(const QString& path, const Travail& travail);
     // Written whole or not at all; false once the pupil was told why.
     bool write(const QString& path, const Travail& travail);
     // The work's bytes, leaving out what is no work of the pupil's (the screen in front, the zoom).

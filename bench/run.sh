@@ -188,6 +188,8 @@ m=$(med travail save_ms)
 echo "| Saving a work of 3 generations and 200 siblings per family (median per run) | $(cell travail save_ms 1 2 ms) | — | ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med travail open_ms)
 echo "| Opening that work, checked whole (median per run) | $(cell travail open_ms 1 2 ms) | — | ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
+m=$(med travail refuse_ms)
+echo "| Refusing a hostile work of 8 MB, millions of empty arrays (median per run) | $(cell travail refuse_ms 1 2 ms) | — | ≤ 50 ms | $(verdict "$(le "$m" 50)") |"
 m=$(med gametes open_ms)
 echo "| Gametes window: opening it from its button to its first paint (offscreen; median per run) | $(cell gametes open_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med gametes grid2_ms)

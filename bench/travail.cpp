@@ -1,7 +1,8 @@
 // Saving and opening a work: the writer and the checked reader over a work of three generations
-// (three couples of six children) with 200 siblings on each family screen and the défis played.
+// (three couples of six children) with 200 siblings on each family screen and the défis played;
+// and refusing a hostile file, a work's first keys and then empty arrays up to the size limit.
 //   bench_travail [samples]
-// Prints "key value" lines: save_ms and open_ms (medians of the samples), size_kb.
+// Prints "key value" lines: save_ms, open_ms and refuse_ms (medians of the samples), size_kb.
 #include "arbre.h"
 #include "chances.h"
 #include "fichierdetravail.h"
@@ -47,6 +48,13 @@ Travail grandTravail() {
     return t;
 }
 
+std::string fichierHostile() {
+    std::string fichier = "{\"format\": \"brassolie\", \"version\": 1, \"familles\": [[]";
+    while (fichier.size() + 5 <= kTailleMaxDUnTravail)
+        fichier += ",[]";
+    return fichier + "]}";
+}
+
 double mediane(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -65,21 +73,25 @@ int main(int argc, char* argv[]) {
     const int samples = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
     const Travail travail = grandTravail();
     std::string fichier = ecrireTravail(travail);
-    std::vector<double> ecritures, lectures;
+    const std::string hostile = fichierHostile();
+    std::vector<double> ecritures, lectures, refus;
     for (int i = 0; i <= samples; ++i) { // the first of each is a warm-up
         std::string ecrit;
         const double e = ms([&] { ecrit = ecrireTravail(travail); });
         LectureDeTravail lu;
         const double l = ms([&] { lu = lireTravail(ecrit); });
-        if (!lu.travail || ecrit != fichier) {
+        LectureDeTravail refuse;
+        const double r = ms([&] { refuse = lireTravail(hostile); });
+        if (!lu.travail || ecrit != fichier || refuse.travail) {
             std::fprintf(stderr, "benchmark setup failed: %s\n", lu.erreur.c_str());
             return 1;
         }
         if (i > 0) {
             ecritures.push_back(e);
             lectures.push_back(l);
+            refus.push_back(r);
         }
     }
-    std::printf("save_ms %.3f\nopen_ms %.3f\nsize_kb %.1f\n", mediane(ecritures), mediane(lectures),
-                double(fichier.size()) / 1024.0);
+    std::printf("save_ms %.3f\nopen_ms %.3f\nrefuse_ms %.3f\nsize_kb %.1f\n", mediane(ecritures), mediane(lectures),
+                mediane(refus), double(fichier.size()) / 1024.0);
 }

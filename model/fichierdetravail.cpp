@@ -518,6 +518,7 @@ LectureDeTravail lireTravail(std::string_view octets) {
         switch (json.erreur->sorte) {
         case ErreurJson::Sorte::Coupe: return abime("il s'arrête avant la fin");
         case ErreurJson::Sorte::TropImbrique: return abime("il a trop de niveaux les uns dans les autres");
+        case ErreurJson::Sorte::TropDeValeurs: return abime("il contient beaucoup trop de valeurs");
         case ErreurJson::Sorte::Utf8: return abime("il contient des lettres illisibles");
         case ErreurJson::Sorte::Syntaxe: break;
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <unordered_set>
 
 namespace brassolie {
 
@@ -74,23 +73,37 @@ ValeurJson& ValeurJson::pousser(ValeurJson valeur) {
     return elements_.back();
 }
 
-// Recursive descent; the depth is bounded before each step down, so the stack is too.
+// Recursive descent, in two passes: the first checks the text and counts its values, building
+// nothing, so that a hostile file costs no memory before it is refused; the second builds. The
+// depth is bounded before each step down, so the stack is too.
 class LecteurJson {
 public:
-    LecteurJson(std::string_view texte, int profondeurMax) : texte_(texte), profondeurMax_(profondeurMax) {}
+    LecteurJson(std::string_view texte, int profondeurMax, std::size_t valeursMax)
+        : texte_(texte), profondeurMax_(profondeurMax), valeursMax_(valeursMax) {}
 
     LectureJson lire() {
         ValeurJson v;
-        blancs();
-        if (!valeur(v, 0))
+        if (!passe(v, false) || !passe(v, true))
             return {std::nullopt, erreur_};
-        blancs();
-        if (i_ != texte_.size())
-            return {std::nullopt, ErreurJson{ErreurJson::Sorte::Syntaxe, i_}};
         return {std::move(v), std::nullopt};
     }
 
 private:
+    bool passe(ValeurJson& v, bool batir) {
+        batir_ = batir;
+        i_ = 0;
+        valeurs_ = 0;
+        blancs();
+        if (!valeur(v, 0))
+            return false;
+        blancs();
+        if (i_ != texte_.size()) {
+            erreur_ = {ErreurJson::Sorte::Syntaxe, i_};
+            return false;
+        }
+        return true;
+    }
+
     bool fin() const { return i_ >= texte_.size(); }
     char courant() const { return texte_[i_]; }
 
@@ -118,25 +131,59 @@ private:
         return true;
     }
 
+    // While checking, nothing is written to `v`: it may be any value.
     bool valeur(ValeurJson& v, int profondeur) {
         if (fin())
             return echec(ErreurJson::Sorte::Coupe);
+        if (++valeurs_ > valeursMax_)
+            return echec(ErreurJson::Sorte::TropDeValeurs);
         switch (courant()) {
         case '{': return objet(v, profondeur + 1);
         case '[': return tableau(v, profondeur + 1);
-        case '"': v.sorte_ = ValeurJson::Sorte::Texte; return chaine(v.texte_);
-        case 't': v = ValeurJson::booleen(true); return mot("true");
-        case 'f': v = ValeurJson::booleen(false); return mot("false");
-        case 'n': v = ValeurJson(); return mot("null");
+        case '"': return texte(v);
+        case 't': return litteral(v, "true", ValeurJson::booleen(true));
+        case 'f': return litteral(v, "false", ValeurJson::booleen(false));
+        case 'n': return litteral(v, "null", ValeurJson());
         default: return nombre(v);
         }
+    }
+
+    bool litteral(ValeurJson& v, std::string_view m, ValeurJson lu) {
+        if (batir_)
+            v = std::move(lu);
+        return mot(m);
+    }
+
+    bool texte(ValeurJson& v) {
+        if (!batir_) {
+            brouillon_.clear();
+            return chaine(brouillon_);
+        }
+        v.sorte_ = ValeurJson::Sorte::Texte;
+        return chaine(v.texte_);
+    }
+
+    // Files hold small objects and large arrays: a small object's keys are compared as they come,
+    // a large one's once it is read, sorted, each beside its twin if it has one.
+    static constexpr std::size_t kPetitObjet = 32;
+
+    static bool clesDistinctes(const ValeurJson& v) {
+        if (v.membres_.size() < kPetitObjet)
+            return true;
+        std::vector<std::string_view> cles;
+        cles.reserve(v.membres_.size());
+        for (const ValeurJson::Membre& m : v.membres_)
+            cles.emplace_back(m.first);
+        std::sort(cles.begin(), cles.end());
+        return std::adjacent_find(cles.begin(), cles.end()) == cles.end();
     }
 
     bool objet(ValeurJson& v, int profondeur) {
         if (profondeur > profondeurMax_)
             return echec(ErreurJson::Sorte::TropImbrique);
-        v = ValeurJson::objet();
-        std::unordered_set<std::string> cles;
+        if (batir_)
+            v = ValeurJson::objet();
+        const std::size_t debut = i_;
         ++i_;
         blancs();
         if (!fin() && courant() == '}') {
@@ -151,28 +198,26 @@ private:
                 return echec(ErreurJson::Sorte::Syntaxe);
             if (!chaine(cle))
                 return false;
-            // Files hold small objects and large arrays: a linear look is enough below this.
-            constexpr std::size_t kPetitObjet = 32;
-            if (v.membres_.size() < kPetitObjet ? v.membre(cle) != nullptr : !cles.insert(cle).second) {
+            // Only what is built has keys to compare.
+            if (batir_ && v.membres_.size() < kPetitObjet && v.membre(cle)) {
                 i_ = debutCle;
                 return echec(ErreurJson::Sorte::Syntaxe);
             }
-            if (v.membres_.size() + 1 == kPetitObjet)
-                for (const ValeurJson::Membre& m : v.membres_)
-                    cles.insert(m.first);
-            if (v.membres_.size() + 1 >= kPetitObjet)
-                cles.insert(cle);
             blancs();
             if (!attendre(':'))
                 return false;
             blancs();
-            if (!valeur(v.ajouter(std::move(cle), {}), profondeur))
+            if (!valeur(batir_ ? v.ajouter(std::move(cle), {}) : v, profondeur))
                 return false;
             blancs();
             if (fin())
                 return echec(ErreurJson::Sorte::Coupe);
             if (courant() == '}') {
                 ++i_;
+                if (batir_ && !clesDistinctes(v)) {
+                    i_ = debut;
+                    return echec(ErreurJson::Sorte::Syntaxe);
+                }
                 return true;
             }
             if (!attendre(','))
@@ -183,7 +228,8 @@ private:
     bool tableau(ValeurJson& v, int profondeur) {
         if (profondeur > profondeurMax_)
             return echec(ErreurJson::Sorte::TropImbrique);
-        v = ValeurJson::tableau();
+        if (batir_)
+            v = ValeurJson::tableau();
         ++i_;
         blancs();
         if (!fin() && courant() == ']') {
@@ -192,7 +238,7 @@ private:
         }
         for (;;) {
             blancs();
-            if (!valeur(v.pousser({}), profondeur))
+            if (!valeur(batir_ ? v.pousser({}) : v, profondeur))
                 return false;
             blancs();
             if (fin())
@@ -236,6 +282,8 @@ private:
             if (!chiffres())
                 return false;
         }
+        if (!batir_)
+            return true;
         v = ValeurJson();
         v.sorte_ = ValeurJson::Sorte::Nombre;
         v.texte_ = std::string(texte_.substr(debut, i_ - debut));
@@ -376,11 +424,17 @@ private:
 
     std::string_view texte_;
     int profondeurMax_;
+    std::size_t valeursMax_;
+    bool batir_ = false;
     std::size_t i_ = 0;
+    std::size_t valeurs_ = 0;
+    std::string brouillon_; // the strings read while checking
     ErreurJson erreur_{ErreurJson::Sorte::Syntaxe, 0};
 };
 
-LectureJson lireJson(std::string_view texte, int profondeurMax) { return LecteurJson(texte, profondeurMax).lire(); }
+LectureJson lireJson(std::string_view texte, int profondeurMax, std::size_t valeursMax) {
+    return LecteurJson(texte, profondeurMax, valeursMax).lire();
+}
 
 class EcrivainJson {
 public:

@@ -1,7 +1,8 @@
 // A small JSON reader and writer for the program's own files: strict (RFC 8259), UTF-8 checked,
-// nesting bounded, no exceptions. Objects keep their keys in order, so writing is deterministic.
+// nesting and number of values bounded, no exceptions. Objects keep their keys in order, so writing is deterministic.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,7 +54,7 @@ private:
 };
 
 struct ErreurJson {
-    enum class Sorte : std::uint8_t { Coupe, Syntaxe, TropImbrique, Utf8 };
+    enum class Sorte : std::uint8_t { Coupe, Syntaxe, TropImbrique, TropDeValeurs, Utf8 };
     Sorte sorte;
     std::size_t position; // in bytes from the start
 };
@@ -64,9 +65,15 @@ struct LectureJson {
 };
 
 inline constexpr int kProfondeurMaxJson = 64;
+// Every value counts, arrays and objects too. The program's largest file, a work with 10 000
+// children on each family screen, holds about 1.05 million values, written in at least 5.5 bytes
+// each: a work within its size limit (8 MB) holds fewer than 1.6 million.
+inline constexpr std::size_t kValeursMaxJson = 2'000'000;
 
 // The whole text must be one JSON value, blanks around it allowed. Duplicate keys are refused.
-LectureJson lireJson(std::string_view texte, int profondeurMax = kProfondeurMaxJson);
+// Nothing is built before the whole text is checked and its values counted.
+LectureJson lireJson(std::string_view texte, int profondeurMax = kProfondeurMaxJson,
+                     std::size_t valeursMax = kValeursMaxJson);
 
 // Two spaces per level; an array of plain values, and an object made `enLigne`, on one line.
 std::string ecrireJson(const ValeurJson& valeur);

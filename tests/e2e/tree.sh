@@ -10,24 +10,6 @@ here=$(dirname "$0")
 accessibility_session "$0" "$@"
 require_display
 
-# A whole child on the family screen: the sex from the bars named, then for every character the
-# first allele the bus finds on each parent's pair.
-whole_child() {
-    local family=$1 label character parent
-    click_on "$family" "sexe de l'enfant, mère"
-    click_on "$family" "chromosome X de la mère"
-    click_on "$family" "sexe de l'enfant, père"
-    click_on "$family" "chromosome $2 du père"
-    for character in cheveux yeux nez lèvres menton "groupe sanguin" rhésus; do
-        for parent in mère père; do
-            click_on "$family" "$character, $parent"
-            label=$(poll reader find "$family" "allèle " ", $character, $parent") ||
-                fail "no allele of the $parent for $character"
-            click_on "$family" "$label"
-        done
-    done
-}
-
 # BRASSOLIE_E2E_ARGS adds options (--zoom=175); BRASSOLIE_E2E_SHOTS names a folder where the
 # tree window is saved as arbre.png once its children are made (the README's pictures).
 # shellcheck disable=SC2086 # options are words on purpose
@@ -52,16 +34,13 @@ click_on "Famille 2:" "arbre de famille"
 tree="Arbre de famille"
 wait_window "$tree" >/dev/null
 poll reader where-starting "$tree" "II-4, garçon" >/dev/null || fail "the four children are not in the tree: $(reader dump "$tree")"
-click_on "$tree" "II-2, fille" where-starting
-click_on "$tree" "II-3, garçon" where-starting ctrl
-click_on "$tree" "former un couple"
+form_couple "$tree" II-2 II-3
 click_on "$tree" "4 enfants"
 
 # Read generation by generation, left to right; the new generation as the couple's children.
-read_tree() { reader dump "$tree" 2>/dev/null | awk -F'\t' '$2 ~ /^I+-[0-9]+, / { print $2 }'; }
-has_four() { [ "$(read_tree | grep -c '^III-')" = 4 ]; }
-poll has_four || fail "no four children in generation III: $(read_tree)"
-people=$(read_tree)
+has_four() { [ "$(tree_people "$tree" | grep -c '^III-')" = 4 ]; }
+poll has_four || fail "no four children in generation III: $(tree_people "$tree")"
+people=$(tree_people "$tree")
 expected_order=$(printf 'I-1\nI-2\nI-3\nI-4\nII-1\nII-2\nII-3\nII-4\nIII-1\nIII-2\nIII-3\nIII-4')
 [ "$(cut -d, -f1 <<<"$people")" = "$expected_order" ] || fail "reading order: $people"
 while IFS= read -r person; do

@@ -101,6 +101,37 @@ click_on() {
     fi
 }
 
+# A whole child on family screen TITLE, every click a real one at the place the bus gives: the
+# sex from the bars named (the father's X or Y), then for every character the first allele the
+# bus finds on each parent's pair.
+whole_child() {
+    local family=$1 label character parent
+    click_on "$family" "sexe de l'enfant, mère"
+    click_on "$family" "chromosome X de la mère"
+    click_on "$family" "sexe de l'enfant, père"
+    click_on "$family" "chromosome $2 du père"
+    for character in cheveux yeux nez lèvres menton "groupe sanguin" rhésus; do
+        for parent in mère père; do
+            click_on "$family" "$character, $parent"
+            label=$(poll reader find "$family" "allèle " ", $character, $parent") ||
+                fail "no allele of the $parent for $character"
+            click_on "$family" "$label"
+        done
+    done
+}
+
+# In the tree window TITLE, the couple of two people named by their numbers (II-2): a click on
+# the first, a Ctrl+click on the second, then « former un couple ».
+form_couple() {
+    click_on "$1" "$2, " where-starting
+    click_on "$1" "$3, " where-starting ctrl
+    click_on "$1" "former un couple"
+}
+
+# The tree's people in window TITLE as a screen reader reads them, one a line: generation by
+# generation, left to right (« II-1, fille, …, fille de I-1 et I-2 »).
+tree_people() { reader dump "$1" 2>/dev/null | awk -F'\t' '$2 ~ /^I+-[0-9]+, / { print $2 }'; }
+
 # Leaving work not saved (STOP, the last screen's close box) asks « Enregistrer le travail ? »
 # first: « Ne pas enregistrer », the button after the default « Enregistrer », from the keyboard.
 leave_without_saving() {

@@ -147,6 +147,14 @@ QByteArray ecrit(const std::function<void(Travail&)>& abimer) {
     return octets(ecrireTravail(t));
 }
 
+// A work's first keys, then `motif` again and again up to the size limit: a hostile file.
+QByteArray jusquALaLimite(const QByteArray& debut, const QByteArray& motif, const QByteArray& fin) {
+    const qsizetype fois = (qsizetype(kTailleMaxDUnTravail) - debut.size() - fin.size() + 1) / (motif.size() + 1);
+    QByteArray corps = (motif + ',').repeated(fois);
+    corps.chop(1);
+    return debut + corps + fin;
+}
+
 QByteArray remplace(QString texte, const QString& motif, const QString& par, qsizetype depuis = 0) {
     const auto i = texte.indexOf(QRegularExpression(motif), depuis);
     Q_ASSERT(i >= 0);
@@ -413,6 +421,29 @@ private slots:
         QCOMPARE(qs(lu.erreur), message);
     }
 
+    // Millions of tiny values fill 8 MB: refused after a count, before anything is built.
+    void fichiersHostiles_data() {
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<QString>("message");
+        const QByteArray debut = "{\"format\": \"brassolie\", \"version\": 1, \"familles\": [";
+        const QString tropDeValeurs = qs(kAbime) + "il contient beaucoup trop de valeurs.";
+        QTest::addRow("tableaux vides") << jusquALaLimite(debut, "[]", "]}") << tropDeValeurs;
+        QTest::addRow("objets vides") << jusquALaLimite(debut, "{}", "]}") << tropDeValeurs;
+        QTest::addRow("petits nombres") << jusquALaLimite(debut, "0", "]}") << tropDeValeurs;
+        QTest::addRow("textes vides") << jusquALaLimite(debut, "\"\"", "]}") << tropDeValeurs;
+        QTest::addRow("niveaux permis, répétés")
+            << jusquALaLimite(debut, QByteArray(62, '[') + QByteArray(62, ']'), "]}") << tropDeValeurs;
+        QTest::addRow("tableaux vides, sans rien d'un travail") << jusquALaLimite("[", "[]", "]") << qs(kPasUnTravail);
+    }
+    void fichiersHostiles() {
+        QFETCH(QByteArray, fichier);
+        QFETCH(QString, message);
+        QVERIFY(fichier.size() <= qsizetype(kTailleMaxDUnTravail));
+        const LectureDeTravail lu = lireTravail(vue(fichier));
+        QVERIFY(!lu.travail);
+        QCOMPARE(qs(lu.erreur), message);
+    }
+
     // 10 000 children on each family screen, as many as the siblings window is built for, beside a
     // full tree: the file stays under the limit and opens.
     void leTravailLePlusGrandTient() {
@@ -573,6 +604,25 @@ private slots:
         const LectureJson l = lireJson(vue(texte));
         QCOMPARE(bool(l.valeur), lu);
         QCOMPARE(bool(l.erreur), !lu);
+    }
+
+    // Every value counts, arrays and objects too; keys do not.
+    void jsonCompteSesValeurs_data() {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<int>("valeursMax");
+        QTest::addColumn<bool>("lu");
+        QTest::addRow("juste assez") << QByteArray("[0, [], {\"a\": null}]") << 5 << true;
+        QTest::addRow("une de trop") << QByteArray("[0, [], {\"a\": null}]") << 4 << false;
+        QTest::addRow("de trop, et coupé") << QByteArray("[0, 0, 0") << 2 << false;
+    }
+    void jsonCompteSesValeurs() {
+        QFETCH(QByteArray, texte);
+        QFETCH(int, valeursMax);
+        QFETCH(bool, lu);
+        const LectureJson l = lireJson(vue(texte), kProfondeurMaxJson, std::size_t(valeursMax));
+        QCOMPARE(bool(l.valeur), lu);
+        if (!lu)
+            QCOMPARE(int(l.erreur->sorte), int(ErreurJson::Sorte::TropDeValeurs));
     }
 
     void jsonEcritCeQuIlLit() {

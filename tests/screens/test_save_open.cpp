@@ -119,6 +119,8 @@ private slots:
     void badFilesChangeNothing();
     void readOnlyFolder();
     void controlSSavesFromAnyWindow();
+    void windowInFrontWhenAsked_data();
+    void windowInFrontWhenAsked();
     void fileOnTheCommandLine_data();
     void fileOnTheCommandLine();
     void recentFiles();
@@ -278,6 +280,45 @@ void TestSaveOpen::controlSSavesFromAnyWindow() {
     QTRY_VERIFY(QFile::exists(fake.path));
     QCOMPARE(work.path(), fake.path);
     qApp->removeEventFilter(&keys);
+}
+
+void TestSaveOpen::windowInFrontWhenAsked_data() {
+    QTest::addColumn<bool>("leaving");
+    QTest::newRow("Ctrl+S") << false;
+    QTest::newRow("leaving, « Enregistrer »") << true;
+}
+
+// The file keeps the window that was in front when the pupil asked, whatever the window system
+// brings in front while a dialog is up (on X11 the keyboard comes back late once it closes).
+void TestSaveOpen::windowInFrontWhenAsked() {
+    QFETCH(bool, leaving);
+    QTemporaryDir dir;
+    FamilyFixture f(1);
+    f.playWholeChild(0);
+    f.screens().showTree();
+    QVERIFY(QTest::qWaitForWindowActive(f.screens().treeWindow()));
+    FakeDialogs fake;
+    fake.path = dir.filePath(QStringLiteral("arbre.brassolie"));
+    fake.answer = LeaveAnswer::Save;
+    WorkDialogs dialogs = fake.dialogs();
+    const auto familyInFront = [&f] {
+        f.window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(f.window());
+    };
+    dialogs.savePath = [&](const QString&) {
+        familyInFront();
+        return fake.path;
+    };
+    dialogs.askToSave = [&] {
+        familyInFront();
+        return fake.answer;
+    };
+    WorkFile work(f.screens(), dialogs);
+    QVERIFY(leaving ? work.mayLeave() : work.save());
+    QCOMPARE(QApplication::activeWindow(), f.window());
+    const LectureDeTravail lu = lireTravail(fileBytes(fake.path).toStdString());
+    QVERIFY2(lu.travail, lu.erreur.c_str());
+    QVERIFY(lu.travail->ecran == EcranOuvert::Arbre);
 }
 
 void TestSaveOpen::fileOnTheCommandLine_data() {
