@@ -112,7 +112,11 @@ QString scoreOf(const DefisWindow* defis) { return part<QLabel>(defis, "LblScore
 class TestSaveOpen : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        // As the program names itself: without an organisation, Windows keeps no settings at all.
+        QCoreApplication::setOrganizationName(QStringLiteral("brassolie-tests"));
+    }
     void leavingAsksOnlyForNewWork();
     void openingReplacesTheWork();
     void badFilesChangeNothing_data();
