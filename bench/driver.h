@@ -2,6 +2,7 @@
 // would, with the timings the benchmarks need.
 #pragma once
 
+#include "chances.h"
 #include "familyrules.h"
 #include "familyscreen.h"
 #include "heredite.h"
@@ -40,6 +41,23 @@ inline void require(bool ok, const char* what) {
         std::fprintf(stderr, "benchmark setup failed: %s\n", what);
         std::abort();
     }
+}
+
+// A tree of 3 generations and 30 people: 6 children in each family, three couples with 6, 4 and
+// 4 children.
+inline void growThirtyPeople(brassolie::TreeStore& store) {
+    using namespace brassolie;
+    std::vector<int> ids[2];
+    for (int i = 0; i < 6; ++i)
+        for (int f : kFamilles) {
+            const bool garcon = (i % 2 == 0) == (f == 2);
+            const auto choix = std::uint16_t(((i * 0x2F1D + f * 0x1357) & 0xFFFC) | (garcon ? 0x2 : 0x0));
+            ids[f - 1].push_back(*store.ajouterEnfantDeLaFamille(familleNumero(f), enfantDesChoix(familleNumero(f), choix)));
+        }
+    store.seed(5);
+    const int children[] = {6, 4, 4};
+    for (std::size_t k = 0; k < 3; ++k)
+        store.enfantsAuHasard(*store.formerCouple(ids[0][k], ids[1][k]), children[k]);
 }
 
 class Session {

@@ -32,7 +32,7 @@ packages=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6
 echo "Building the benchmarks (Release) in $build" >&2
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRASSOLIE_BENCH=ON >/dev/null
 cmake --build "$build" -j"${BRASSOLIE_JOBS:-2}" \
-    --target bench_launch bench_floor bench_lessonfloor bench_start bench_session bench_screens bench_siblings bench_gametes bench_defis bench_tree bench_travail >/dev/null
+    --target bench_launch bench_floor bench_lessonfloor bench_start bench_session bench_screens bench_siblings bench_gametes bench_defis bench_tree bench_travail bench_workfile >/dev/null
 bin=$build/bench
 
 tmp=$(mktemp -d)
@@ -92,6 +92,11 @@ echo "The work's file: $session_runs runs of $samples samples" >&2
 for run in $(seq "$session_runs"); do
     "$bin/bench_travail" "$samples" 2>>"$tmp/travail.log" |
         awk -v run="$run" '{ printf "travail\t%s\t%s\t%s\n", run, $1, $2 }' >>"$raw"
+done
+echo "The work's file in the program: $session_runs runs of $samples samples (offscreen)" >&2
+for run in $(seq "$session_runs"); do
+    QT_QPA_PLATFORM=offscreen "$bin/bench_workfile" "$samples" 2>>"$tmp/workfile.log" |
+        awk -v run="$run" '{ printf "workfile\t%s\t%s\t%s\n", run, $1, $2 }' >>"$raw"
 done
 echo "In one process: $samples samples per benchmark (offscreen)" >&2
 QT_QPA_PLATFORM=offscreen "$bin/bench_screens" --samples "$tmp/screens.tsv" \
@@ -190,6 +195,12 @@ m=$(med travail open_ms)
 echo "| Opening that work, checked whole (median per run) | $(cell travail open_ms 1 2 ms) | — | ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med travail refuse_ms)
 echo "| Refusing a hostile work of 8 MB, millions of empty arrays (median per run) | $(cell travail refuse_ms 1 2 ms) | — | ≤ 50 ms | $(verdict "$(le "$m" 50)") |"
+m=$(med workfile save_ms)
+echo "| In the program: saving 30 people, 200 siblings per family and a child, taken from the screens (offscreen; median per run) | $(cell workfile save_ms 1 2 ms) | — | ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
+m=$(med workfile open_ms)
+echo "| In the program: opening that work, every screen replaced, to its screen's first paint (offscreen; median per run) | $(cell workfile open_ms 1 2 ms) | — | ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
+m=$(med workfile recent_ms)
+echo "| « Fichiers récents »: from the click to the menu's first paint (offscreen; median per run) | $(cell workfile recent_ms 1 2 ms) | — | ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med gametes open_ms)
 echo "| Gametes window: opening it from its button to its first paint (offscreen; median per run) | $(cell gametes open_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med gametes grid2_ms)

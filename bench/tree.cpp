@@ -7,7 +7,6 @@
 // Prints "key value" lines: layout_paint_ms, deduction_ms, deduction_worst_ms and open_ms (medians
 // of the samples but the worst one).
 #include "application.h"
-#include "chances.h"
 #include "deduction.h"
 #include "driver.h"
 #include "familyscreen.h"
@@ -20,25 +19,6 @@
 
 #include <algorithm>
 #include <vector>
-
-namespace {
-
-void growThirtyPeople(brassolie::TreeStore& store) {
-    using namespace brassolie;
-    std::vector<int> ids[2];
-    for (int i = 0; i < 6; ++i)
-        for (int f : kFamilles) {
-            const bool garcon = (i % 2 == 0) == (f == 2);
-            const auto choix = std::uint16_t(((i * 0x2F1D + f * 0x1357) & 0xFFFC) | (garcon ? 0x2 : 0x0));
-            ids[f - 1].push_back(*store.ajouterEnfantDeLaFamille(familleNumero(f), enfantDesChoix(familleNumero(f), choix)));
-        }
-    store.seed(5);
-    const int children[] = {6, 4, 4};
-    for (std::size_t k = 0; k < 3; ++k)
-        store.enfantsAuHasard(*store.formerCouple(ids[0][k], ids[1][k]), children[k]);
-}
-
-} // namespace
 
 // Everything the tree proves, for all its people and the seven characters.
 double deduce(const brassolie::Arbre& arbre) {
@@ -60,7 +40,7 @@ std::vector<double> openings(int samples) {
     bench::Session s;
     s.begin();
     s.open(1);
-    growThirtyPeople(s.screens.tree());
+    bench::growThirtyPeople(s.screens.tree());
     std::vector<double> times;
     for (int i = 0; i <= samples; ++i) {
         delete s.screens.treeWindow();
@@ -86,7 +66,7 @@ int main(int argc, char* argv[]) {
     const int samples = bench::samplesAsked(argc, argv);
 
     brassolie::TreeStore store(1);
-    growThirtyPeople(store);
+    bench::growThirtyPeople(store);
     bench::require(store.arbre().personnes().size() == 30, "30 people");
     brassolie::TreeView view(store);
     view.setAllelesShown(true);
