@@ -130,20 +130,18 @@ void ScreenRegistry::showTree() {
         auto* window = new TreeWindow(*tree_);
         connect(window, &TreeWindow::gametesAsked, this,
                 [this](int mere, int pere) { showTreeGametes(mere, pere, std::nullopt); });
-        // Queued: the dialogs, and the windows an opened work replaces (this one too), wait until
-        // the click is handled.
-        const auto withWork = [this](void (*action)(WorkActions&)) {
-            return [this, action] {
-                if (work_)
-                    action(*work_);
-            };
-        };
-        connect(window, &TreeWindow::openAsked, this, withWork([](WorkActions& w) { w.openWork(); }),
-                Qt::QueuedConnection);
-        connect(window, &TreeWindow::saveAsked, this, withWork([](WorkActions& w) { w.saveWork(); }),
-                Qt::QueuedConnection);
-        connect(window, &TreeWindow::saveExerciseAsked, this, withWork([](WorkActions& w) { w.saveExercise(); }),
-                Qt::QueuedConnection);
+        connect(window, &TreeWindow::openAsked, this, [this] {
+            if (work_)
+                work_->openWork();
+        });
+        connect(window, &TreeWindow::saveAsked, this, [this] {
+            if (work_)
+                work_->saveWork();
+        });
+        connect(window, &TreeWindow::saveExerciseAsked, this, [this] {
+            if (work_)
+                work_->saveExercise();
+        });
         treeWindow_ = window;
         nameWindow(window);
     }

@@ -71,7 +71,6 @@ void WorkFile::setSaved(const QString& path) {
     if (path != path_) {
         path_ = path;
         screens_.setWorkName(QFileInfo(path).fileName());
-        emit pathChanged(path_);
     }
 }
 

@@ -6,9 +6,11 @@
 #include "workactions.h"
 #include "workdialogs.h"
 
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,11 +36,12 @@ public:
     // A copy of the work marked as an exercise; the work stays tied to its own file.
     bool saveAsExercise();
 
-    // What the windows' buttons ask.
-    void saveWork() override { save(); }
-    void openWork() override { open(); }
-    void openWork(const QString& path) override { openFrom(path); }
-    void saveExercise() override { saveAsExercise(); }
+    // What the windows' buttons ask, done once the click is handled: the dialogs, and the windows
+    // an opened work replaces (the one clicked too), wait for it.
+    void saveWork() override { later([this] { save(); }); }
+    void openWork() override { later([this] { open(); }); }
+    void openWork(const QString& path) override { later([this, path] { openFrom(path); }); }
+    void saveExercise() override { later([this] { saveAsExercise(); }); }
     QStringList recentWork() const override;
 
     // Something was done since the work was last saved or opened.
@@ -46,14 +49,14 @@ public:
     // Before the program ends: asks whether to save new work; false when the pupil stays.
     bool mayLeave();
 
-signals:
-    void pathChanged(const QString& path);
-
 private:
     // The folder the dialogs open in: where the last file was, else the Documents folder.
     static QString folder();
     static void rememberFolder(const QString& path);
     static void rememberRecent(const QString& path);
+    void later(std::function<void()> action) {
+        QMetaObject::invokeMethod(this, std::move(action), Qt::QueuedConnection);
+    }
     // The same, with the work as it was taken when the pupil asked.
     bool save(const Travail& travail);
     bool saveAs(const Travail& travail);

@@ -5,7 +5,6 @@
 #include "layoutpalette.h"
 #include "recentworkmenu.h"
 
-#include <QMetaObject>
 #include <QTimer>
 
 #include <array>
@@ -87,7 +86,6 @@ StartScreen::StartScreen(Navigator& navigator)
     setUpWorkButtons(*nav);
 }
 
-// The dialogs and the windows an opened work replaces wait until the click is handled.
 void StartScreen::setUpWorkButtons(Navigator& navigator) {
     auto* open = static_cast<ColourButton*>(control("CmdOuvrir"));
     auto* recent = static_cast<ColourButton*>(control("CmdRecents"));
@@ -98,21 +96,19 @@ void StartScreen::setUpWorkButtons(Navigator& navigator) {
             b->hide();
         return;
     }
-    auto later = [this, work](void (*action)(WorkActions&)) {
-        return [this, work, action] {
-            if (!isRetired())
-                QMetaObject::invokeMethod(this, [work, action] { action(*work); }, Qt::QueuedConnection);
-        };
-    };
-    connect(open, &QAbstractButton::clicked, this, later([](WorkActions& w) { w.openWork(); }));
-    connect(save, &QAbstractButton::clicked, this, later([](WorkActions& w) { w.saveWork(); }));
+    connect(open, &QAbstractButton::clicked, this, [this, work] {
+        if (!isRetired())
+            work->openWork();
+    });
+    connect(save, &QAbstractButton::clicked, this, [this, work] {
+        if (!isRetired())
+            work->saveWork();
+    });
     connect(recent, &QAbstractButton::clicked, this, [this, recent, work] {
         if (isRetired())
             return;
         auto* menu = new RecentWorkMenu(work->recentWork(), this);
-        connect(menu, &RecentWorkMenu::chosen, this, [this, work](const QString& path) {
-            QMetaObject::invokeMethod(this, [work, path] { work->openWork(path); }, Qt::QueuedConnection);
-        });
+        connect(menu, &RecentWorkMenu::chosen, this, [work](const QString& path) { work->openWork(path); });
         menu->popUnder(recent);
     });
 }

@@ -1,5 +1,7 @@
 // What a window asks of the pupil's work and its file: the buttons « enregistrer », « ouvrir »,
-// « Fichiers récents » and « Enregistrer comme exercice » do what Ctrl+S and Ctrl+O do.
+// « Fichiers récents » and « Enregistrer comme exercice » do what Ctrl+S and Ctrl+O do. Each runs
+// once the click that asked is handled: its dialog, and the windows an opened work replaces (the
+// one clicked too), wait for it.
 #pragma once
 
 #include <QString>
