@@ -82,7 +82,7 @@ click_on "Famille 2:" "arbre de famille"
 wait_window "$tree" >/dev/null
 poll reader where-starting "$tree" "II-2, garçon" >/dev/null ||
     fail "the two children are not in the tree: $(reader dump "$tree")"
-form_couple "$tree" II-1 II-2
+form_couple "$tree" "II-1, fille" "II-2, garçon"
 click_on "$tree" "un enfant"
 has_child() { tree_people "$tree" | grep -q '^III-1, '; }
 poll has_child || fail "no child of the couple in the tree: $(tree_people "$tree")"

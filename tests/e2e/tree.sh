@@ -34,7 +34,7 @@ click_on "Famille 2:" "arbre de famille"
 tree="Arbre de famille"
 wait_window "$tree" >/dev/null
 poll reader where-starting "$tree" "II-4, garçon" >/dev/null || fail "the four children are not in the tree: $(reader dump "$tree")"
-form_couple "$tree" II-2 II-3
+form_couple "$tree" "II-2, fille" "II-3, garçon"
 click_on "$tree" "4 enfants"
 
 # Read generation by generation, left to right; the new generation as the couple's children.

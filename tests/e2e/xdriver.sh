@@ -120,11 +120,11 @@ whole_child() {
     done
 }
 
-# In the tree window TITLE, the couple of two people named by their numbers (II-2): a click on
-# the first, a Ctrl+click on the second, then « former un couple ».
+# In the tree window TITLE, the couple of two people named as a reading starts (« II-2, fille »):
+# a click on the first, a Ctrl+click on the second, then « former un couple ».
 form_couple() {
-    click_on "$1" "$2, " where-starting
-    click_on "$1" "$3, " where-starting ctrl
+    click_on "$1" "$2" where-starting
+    click_on "$1" "$3" where-starting ctrl
     click_on "$1" "former un couple"
 }
 
