@@ -195,6 +195,19 @@ m=$(med travail open_ms)
 echo "| Opening that work, checked whole (median per run) | $(cell travail open_ms 1 2 ms) | — | ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med travail refuse_ms)
 echo "| Refusing a hostile work of 8 MB, millions of empty arrays (median per run) | $(cell travail refuse_ms 1 2 ms) | — | ≤ 50 ms | $(verdict "$(le "$m" 50)") |"
+limits=("largest:the largest work the program makes (full tree, 10 000 siblings per family), opened"
+        "size_text:a work holding one text up to the size limit, refused"
+        "size_keys:a work holding one object of distinct keys up to the size limit, refused"
+        "cap_zeros:a work holding zeros up to the value cap, refused"
+        "cap_arrays:a work holding empty arrays up to the value cap, refused"
+        "cap_texts:a work holding empty texts up to the value cap, refused"
+        "cap_objects:a work holding small objects up to the value cap, refused"
+        "depth:a work holding arrays 64 levels deep up to the value cap, refused")
+for entry in "${limits[@]}"; do
+    name=${entry%%:*}; what=${entry#*:}
+    r=$(med travail "${name}_ratio")
+    echo "| Reading $what, $(fmt "$(awk -v k="$(med travail "${name}_kb")" 'BEGIN { print k / 1024 }')" 1) MB: peak heap above idle, the file's bytes included; that over the file's size; time (median per run) | $(cell travail "${name}_peak_kb" 1024 1 MB); $(cell travail "${name}_ratio" 1 2 ×); $(cell travail "${name}_ms" 1 1 ms) | — | peak ≤ 10 × the file's size | $(verdict "$(le "$r" 10)") |"
+done
 m=$(med workfile save_ms)
 echo "| In the program: saving 30 people, 200 siblings per family and a child, taken from the screens (offscreen; median per run) | $(cell workfile save_ms 1 2 ms) | — | ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med workfile open_ms)
@@ -213,6 +226,10 @@ m=$(med tree layout_paint_ms)
 echo "| Family tree: 3 generations and 30 people laid out and painted (offscreen; median per run) | $(cell tree layout_paint_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med tree deduction_worst_ms)
 echo "| Family tree of 30 people: what it proves for every person and character; median, worst sample (median per run) | $(cell tree deduction_ms 1 2 ms); $(cell tree deduction_worst_ms 1 2 ms) | — | worst ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
+m=$(med tree reasoning_worst_ms)
+echo "| Family tree of 30 people: the reasoning of every défi it can ask (each dominance's hypotheses, each person's pairs, each couple's shares); median, worst sample (median per run) | $(cell tree reasoning_ms 1 2 ms); $(cell tree reasoning_worst_ms 1 2 ms) | — | worst ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
+m=$(med tree draw_worst_ms)
+echo "| Family tree of 30 people: the slowest défi drawn with its smallest proof, 40 seeds of each kind (median per run) | $(cell tree draw_worst_ms 1 2 ms) | — | informative | — |"
 m=$(med tree open_ms)
 echo "| Family tree window: opening it from the family screen's button to its first paint, 30 people (offscreen; median per run) | $(cell tree open_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 for f in 1 2; do

@@ -133,9 +133,13 @@ ValeurJson ecrireFamille(const TravailDUneFamille& f) {
 
 // ---- Reading ----
 
-// Reads one part after the other; the first fault found stops it and is kept, in a few words.
+// Reads one part after the other, through views of the document read; the first fault found
+// stops it and is kept, in a few words.
 class Lecteur {
 public:
+    // `taille`: the file's, which bounds what its lists can hold.
+    explicit Lecteur(std::size_t taille) : taille_(taille) {}
+
     const std::string& erreur() const { return erreur_; }
 
     bool faute(std::string texte) {
@@ -162,24 +166,23 @@ public:
     }
 
     // Exactly these keys, in any order, and perhaps the `facultatives`, which older files lack.
-    bool cles(const ValeurJson& v, std::string_view nom, std::initializer_list<std::string_view> attendues,
+    bool cles(VueJson v, std::string_view nom, std::initializer_list<std::string_view> attendues,
               std::initializer_list<std::string_view> facultatives = {}) {
-        const auto* membres = v.enObjet();
-        if (!membres)
+        if (v.sorte() != SorteJson::Objet)
             return faute(cite(nom) + " n'est pas un objet");
         const auto connue = [](std::initializer_list<std::string_view> l, std::string_view cle) {
             return std::find(l.begin(), l.end(), cle) != l.end();
         };
-        for (const auto& [cle, valeur] : *membres)
-            if (!connue(attendues, cle) && !connue(facultatives, cle))
-                return faute("la clé " + cite(cle) + " est inconnue");
+        for (const MembreJson m : v.membres())
+            if (!connue(attendues, m.cle) && !connue(facultatives, m.cle))
+                return faute("la clé " + cite(m.cle) + " est inconnue");
         for (std::string_view cle : attendues)
             if (!v.membre(cle))
                 return faute("il manque " + cite(cle));
         return true;
     }
 
-    bool entier(const ValeurJson& v, std::string_view nom, std::int64_t min, std::int64_t max, std::int64_t& n) {
+    bool entier(VueJson v, std::string_view nom, std::int64_t min, std::int64_t max, std::int64_t& n) {
         const auto e = v.enEntier();
         if (!e)
             return faute(cite(nom) + " n'est pas un nombre entier");
@@ -188,7 +191,7 @@ public:
         n = *e;
         return true;
     }
-    bool entier(const ValeurJson& v, std::string_view nom, std::int64_t min, std::int64_t max, int& n) {
+    bool entier(VueJson v, std::string_view nom, std::int64_t min, std::int64_t max, int& n) {
         std::int64_t e = 0;
         if (!entier(v, nom, min, max, e))
             return false;
@@ -196,7 +199,7 @@ public:
         return true;
     }
 
-    bool booleen(const ValeurJson& v, std::string_view nom, bool& b) {
+    bool booleen(VueJson v, std::string_view nom, bool& b) {
         const auto e = v.enBooleen();
         if (!e)
             return faute(cite(nom) + " n'est ni vrai ni faux");
@@ -205,8 +208,8 @@ public:
     }
 
     template <std::size_t N>
-    bool nom(const ValeurJson& v, std::string_view cle, const std::array<std::string_view, N>& noms, std::size_t& i) {
-        const std::string* t = v.enTexte();
+    bool nom(VueJson v, std::string_view cle, const std::array<std::string_view, N>& noms, std::size_t& i) {
+        const auto t = v.enTexte();
         if (!t)
             return faute(cite(cle) + " n'est pas un texte");
         const auto trouve = std::find(noms.begin(), noms.end(), *t);
@@ -216,40 +219,39 @@ public:
         return true;
     }
 
-    const std::vector<ValeurJson>* tableau(const ValeurJson& v, std::string_view nom, std::size_t taille = 0) {
-        const auto* t = v.enTableau();
-        if (!t)
+    std::optional<ElementsJson> tableau(VueJson v, std::string_view nom, std::size_t taille = 0) {
+        if (v.sorte() != SorteJson::Tableau)
             faute(cite(nom) + " n'est pas une liste");
-        else if (taille && t->size() != taille)
+        else if (taille && v.elements().size() != taille)
             faute(cite(nom) + " n'a pas " + std::to_string(taille) + " éléments");
-        return erreur_.empty() ? t : nullptr;
+        return erreur_.empty() ? std::optional(v.elements()) : std::nullopt;
     }
 
     // {"sexe": [m, p], …}; `familles` tells whose writing each side's alleles use; null only
     // where `incomplet` allows it.
-    bool alleles(const ValeurJson& v, std::array<int, 2> familles, bool incomplet,
+    bool alleles(VueJson v, std::array<int, 2> familles, bool incomplet,
                  std::array<std::array<const Allele*, 2>, kNbCaracteres>& sortie) {
-        const auto* membres = v.enObjet();
-        if (!membres)
+        if (v.sorte() != SorteJson::Objet)
             return faute(cite("alleles") + " n'est pas un objet");
-        for (const auto& [cle, valeur] : *membres)
-            if (std::find(kNomsDesCaracteres.begin(), kNomsDesCaracteres.end(), cle) == kNomsDesCaracteres.end())
-                return faute("le caractère " + cite(cle) + " est inconnu");
+        for (const MembreJson m : v.membres())
+            if (std::find(kNomsDesCaracteres.begin(), kNomsDesCaracteres.end(), m.cle) == kNomsDesCaracteres.end())
+                return faute("le caractère " + cite(m.cle) + " est inconnu");
         for (Caractere c : kCaracteres) {
             const std::string_view nomDuCaractere = kNomsDesCaracteres[index(c)];
-            const ValeurJson* paire = v.membre(nomDuCaractere);
+            const auto paire = v.membre(nomDuCaractere);
             if (!paire)
                 return faute("il manque le caractère " + cite(nomDuCaractere));
-            const auto* deux = tableau(*paire, nomDuCaractere, 2);
+            const auto deux = tableau(*paire, nomDuCaractere, 2);
             if (!deux)
                 return false;
-            for (std::size_t k = 0; k < 2; ++k) {
-                const ValeurJson& a = (*deux)[k];
+            auto cote = deux->begin();
+            for (std::size_t k = 0; k < 2; ++k, ++cote) {
+                const VueJson a = *cote;
                 if (a.estNul() && incomplet) {
                     sortie[index(c)][k] = nullptr;
                     continue;
                 }
-                const std::string* s = a.enTexte();
+                const auto s = a.enTexte();
                 if (!s)
                     return faute("un allèle de " + cite(nomDuCaractere) + " n'est pas un texte");
                 sortie[index(c)][k] = alleleDuSymbole(familles[k], c, *s);
@@ -261,20 +263,22 @@ public:
     }
 
     // Whole or half made: whether a sibling must be whole is the siblings' rule.
-    bool enfant(const ValeurJson& v, const Famille& famille, Enfant& e) {
+    bool enfant(VueJson v, const Famille& famille, Enfant& e) {
         const int f = famille.numero;
         if (!alleles(*v.membre("alleles"), {f, f}, true, e.alleles))
             return false;
-        const auto* droite = tableau(*v.membre("droite"), "droite", kNbCaracteres);
+        const auto droite = tableau(*v.membre("droite"), "droite", kNbCaracteres);
         if (!droite)
             return false;
-        for (std::size_t c = 0; c < kNbCaracteres; ++c) {
-            const auto* paire = tableau((*droite)[c], "droite", 2);
+        auto caractere = droite->begin();
+        for (std::size_t c = 0; c < kNbCaracteres; ++c, ++caractere) {
+            const auto paire = tableau(*caractere, "droite", 2);
             if (!paire)
                 return false;
-            for (std::size_t p = 0; p < 2; ++p) {
+            auto parent = paire->begin();
+            for (std::size_t p = 0; p < 2; ++p, ++parent) {
                 int cote = 0;
-                if (!entier((*paire)[p], "droite", 0, 1, cote))
+                if (!entier(*parent, "droite", 0, 1, cote))
                     return false;
                 e.aDroite[c][p] = cote == 1;
             }
@@ -285,7 +289,7 @@ public:
         return true;
     }
 
-    bool personne(const ValeurJson& v, Personne& p) {
+    bool personne(VueJson v, Personne& p) {
         if (!cles(v, "personne", {"id", "generation", "famille", "mere", "pere", "famillesDesAlleles", "alleles"}))
             return false;
         constexpr std::int64_t kIdMax = 1'000'000'000;
@@ -295,7 +299,7 @@ public:
             !entier(*v.membre("famille"), "famille", 0, 2, p.famille))
             return false;
         for (const auto& [cle, lien] : {std::pair{"mere", &p.mere}, std::pair{"pere", &p.pere}}) {
-            const ValeurJson& id = *v.membre(cle);
+            const VueJson id = *v.membre(cle);
             if (id.estNul())
                 continue;
             int n = 0;
@@ -303,34 +307,40 @@ public:
                 return false;
             *lien = n;
         }
-        const auto* familles = tableau(*v.membre("famillesDesAlleles"), "famillesDesAlleles", 2);
+        const auto familles = tableau(*v.membre("famillesDesAlleles"), "famillesDesAlleles", 2);
         if (!familles)
             return false;
         std::array<int, 2> f{};
-        for (std::size_t k = 0; k < 2; ++k)
-            if (!entier((*familles)[k], "famillesDesAlleles", 1, 2, f[k]))
+        auto cote = familles->begin();
+        for (std::size_t k = 0; k < 2; ++k, ++cote)
+            if (!entier(*cote, "famillesDesAlleles", 1, 2, f[k]))
                 return false;
         return alleles(*v.membre("alleles"), f, false, p.alleles);
     }
 
-    bool arbre(const ValeurJson& v, Travail& t) {
+    bool arbre(VueJson v, Travail& t) {
         if (!cles(v, "arbre", {"personnes", "couples"}))
             return false;
-        const auto* personnes = tableau(*v.membre("personnes"), "personnes");
-        const auto* couples = personnes ? tableau(*v.membre("couples"), "couples") : nullptr;
+        const auto personnes = tableau(*v.membre("personnes"), "personnes");
+        const auto couples = personnes ? tableau(*v.membre("couples"), "couples") : std::nullopt;
         if (!couples)
             return false;
         // More than the tree holds is refused by the tree; this only spares reading them.
         constexpr std::size_t kBienTrop = 1000;
         if (personnes->size() > kBienTrop || couples->size() > kBienTrop)
             return faute("l'arbre a plus de personnes, de couples ou d'enfants que le programme n'en fait");
-        std::vector<Personne> lues(personnes->size());
-        for (std::size_t k = 0; k < lues.size(); ++k)
-            if (!personne((*personnes)[k], lues[k]))
+        std::vector<Personne> lues;
+        lues.reserve(fichesAuPlus(personnes->size(), kBienTrop));
+        for (const VueJson p : *personnes) {
+            Personne lue{};
+            if (!personne(p, lue))
                 return false;
+            lues.push_back(std::move(lue));
+        }
         std::vector<CoupleDeLArbre> liens;
-        for (const ValeurJson& c : *couples) {
-            const auto* deux = tableau(c, "couples", 2);
+        liens.reserve(couples->size());
+        for (const VueJson c : *couples) {
+            const auto deux = tableau(c, "couples", 2);
             CoupleDeLArbre couple{};
             if (!deux || !entier((*deux)[0], "couples", 1, std::numeric_limits<int>::max(), couple.mere) ||
                 !entier((*deux)[1], "couples", 1, std::numeric_limits<int>::max(), couple.pere))
@@ -348,8 +358,7 @@ public:
 
     // A series' seed and the kind of the défi shown.
     template <std::size_t N, typename Sorte>
-    bool graineEtSorte(const ValeurJson& v, const std::array<std::string_view, N>& sortes, std::uint32_t& graine,
-                       Sorte& sorte) {
+    bool graineEtSorte(VueJson v, const std::array<std::string_view, N>& sortes, std::uint32_t& graine, Sorte& sorte) {
         std::int64_t g = 0;
         std::size_t s = 0;
         if (!entier(*v.membre("graine"), "graine", 0, std::numeric_limits<std::uint32_t>::max(), g) ||
@@ -362,19 +371,20 @@ public:
 
     // The défis drawn so far per kind, and the score; whether they add up is the series' rule.
     template <std::size_t N>
-    bool rangsEtScore(const ValeurJson& v, int rangMax, std::array<int, N>& rangs, int& reussis, int& repondus) {
-        const auto* liste = tableau(*v.membre(kRangsDesSortes), kRangsDesSortes, N);
+    bool rangsEtScore(VueJson v, int rangMax, std::array<int, N>& rangs, int& reussis, int& repondus) {
+        const auto liste = tableau(*v.membre(kRangsDesSortes), kRangsDesSortes, N);
         if (!liste)
             return false;
-        for (std::size_t k = 0; k < N; ++k)
-            if (!entier((*liste)[k], kRangsDesSortes, 0, rangMax, rangs[k]))
+        auto rang = liste->begin();
+        for (std::size_t k = 0; k < N; ++k, ++rang)
+            if (!entier(*rang, kRangsDesSortes, 0, rangMax, rangs[k]))
                 return false;
         const std::int64_t scoreMax = std::int64_t(rangMax) * std::int64_t(N);
         return entier(*v.membre("reussis"), "reussis", 0, scoreMax, reussis) &&
                entier(*v.membre("repondus"), "repondus", 0, scoreMax, repondus);
     }
 
-    bool defis(const ValeurJson& v, std::optional<EtatDeLaSerie>& sortie) {
+    bool defis(VueJson v, std::optional<EtatDeLaSerie>& sortie) {
         if (v.estNul())
             return true;
         if (!cles(v, "defis", {"graine", "sorte", "niveau", kRangsDesSortes, "reussis", "repondus", "decideAuTirage",
@@ -394,7 +404,7 @@ public:
         return true;
     }
 
-    bool defisDeLArbre(const ValeurJson& v, std::optional<EtatDeLaSerieDeLArbre>& sortie) {
+    bool defisDeLArbre(VueJson v, std::optional<EtatDeLaSerieDeLArbre>& sortie) {
         if (v.estNul())
             return true;
         if (!cles(v, "defisDeLArbre",
@@ -412,35 +422,35 @@ public:
         return true;
     }
 
-    bool famille(const ValeurJson& v, const Famille& famille, TravailDUneFamille& f) {
+    bool famille(VueJson v, const Famille& famille, TravailDUneFamille& f) {
         // The défis on the tree came after the first files: absent, they are as in a new work.
         if (!cles(v, "famille", {"fratrie", "enfantEnCours", "defis"}, {"defisDeLArbre", "arbreChoisi"}))
             return false;
-        const auto* fratrie = tableau(*v.membre("fratrie"), "fratrie");
+        const auto fratrie = tableau(*v.membre("fratrie"), "fratrie");
         if (!fratrie)
             return false;
-        f.fratrie.resize(fratrie->size());
-        for (std::size_t k = 0; k < fratrie->size(); ++k) {
-            const ValeurJson& e = (*fratrie)[k];
+        f.fratrie.reserve(fichesAuPlus(fratrie->size(), Fratrie::kEnfantsMax));
+        for (const VueJson e : *fratrie) {
+            EnfantDeLaFratrie lu{};
             if (!cles(e, "fratrie", {"auHasard", "alleles", "droite"}) ||
-                !booleen(*e.membre("auHasard"), "auHasard", f.fratrie[k].auHasard) ||
-                !enfant(e, famille, f.fratrie[k].enfant))
+                !booleen(*e.membre("auHasard"), "auHasard", lu.auHasard) || !enfant(e, famille, lu.enfant))
                 return false;
+            f.fratrie.push_back(lu);
         }
         std::string refus;
         if (!Fratrie::depuis(famille, f.fratrie, &refus))
             return faute(refus);
-        const ValeurJson& enCours = *v.membre("enfantEnCours");
+        const VueJson enCours = *v.membre("enfantEnCours");
         if (!cles(enCours, "enfantEnCours", {"alleles", "droite"}) || !enfant(enCours, famille, f.enfantEnCours) ||
             !defis(*v.membre("defis"), f.defis))
             return false;
-        if (const ValeurJson* arbre = v.membre("defisDeLArbre"); arbre && !defisDeLArbre(*arbre, f.defisDeLArbre))
+        if (const auto arbre = v.membre("defisDeLArbre"); arbre && !defisDeLArbre(*arbre, f.defisDeLArbre))
             return false;
-        const ValeurJson* choisi = v.membre("arbreChoisi");
+        const auto choisi = v.membre("arbreChoisi");
         return !choisi || booleen(*choisi, "arbreChoisi", f.arbreChoisi);
     }
 
-    bool travail(const ValeurJson& v, Travail& t) {
+    bool travail(VueJson v, Travail& t) {
         if (!cles(v, "travail", {"format", "version", "exercice", "ecran", "zoom", "arbre", "familles"}))
             return false;
         std::size_t ecran = 0;
@@ -451,17 +461,25 @@ public:
         t.ecran = static_cast<EcranOuvert>(ecran);
         if (!arbre(*v.membre("arbre"), t))
             return false;
-        const auto* familles = tableau(*v.membre("familles"), "familles", kFamilles.size());
+        const auto familles = tableau(*v.membre("familles"), "familles", kFamilles.size());
         if (!familles)
             return false;
         for (int numero : kFamilles)
-            if (!famille((*familles)[rangDeLaFamille(numero)], familleNumero(numero),
+            if (!famille((*familles)[std::size_t(rangDeLaFamille(numero))], familleNumero(numero),
                          t.familles[rangDeLaFamille(numero)]))
                 return false;
         return true;
     }
 
 private:
+    // A person's or a child's record takes more than this however it is written: a list's
+    // length alone, which any file may claim, reserves no more than its file can hold.
+    static constexpr std::size_t kOctetsParFicheMin = 200;
+    std::size_t fichesAuPlus(std::size_t annoncees, std::size_t plafond) const {
+        return std::min({annoncees, plafond, taille_ / kOctetsParFicheMin});
+    }
+
+    std::size_t taille_;
     std::string erreur_;
 };
 
@@ -471,13 +489,18 @@ LectureDeTravail abime(std::string_view quoi) { return refus(std::string(kAbime)
 // A file that starts as this program's files do, broken further on, is one of ours damaged;
 // anything else is some other file.
 bool commeUnTravail(std::string_view octets) {
-    const std::string entete = "{\n  \"format\": \"" + std::string(kFormatDuTravail) + "\"";
-    if (octets.size() < entete.size() && entete.starts_with(octets))
+    std::string entete = "{\n  \"format\": \"";
+    entete += kFormatDuTravail;
+    entete += '"';
+    if (octets.size() < entete.size() && std::string_view(entete).starts_with(octets))
         return true;
+    std::string nom = "\"";
+    nom += kFormatDuTravail;
+    nom += '"';
     const auto debut = octets.find_first_not_of(" \t\r\n");
     constexpr std::size_t kDebutDuFichier = 256;
     return debut != std::string_view::npos && octets[debut] == '{' &&
-           octets.substr(0, kDebutDuFichier).find("\"" + std::string(kFormatDuTravail) + "\"") != std::string_view::npos;
+           octets.substr(0, kDebutDuFichier).find(nom) != std::string_view::npos;
 }
 
 } // namespace
@@ -524,11 +547,11 @@ LectureDeTravail lireTravail(std::string_view octets) {
         }
         return abime("son texte est mal formé");
     }
-    const ValeurJson& racine = *json.valeur;
-    const ValeurJson* format = racine.membre("format");
-    if (!format || !format->enTexte() || *format->enTexte() != kFormatDuTravail)
+    const VueJson racine = json.valeur->racine();
+    const auto format = racine.membre("format");
+    if (!format || format->enTexte() != kFormatDuTravail)
         return refus(kPasUnTravail);
-    const ValeurJson* version = racine.membre("version");
+    const auto version = racine.membre("version");
     if (!version)
         return abime("il manque « version »");
     const auto numero = version->enEntier();
@@ -538,7 +561,7 @@ LectureDeTravail lireTravail(std::string_view octets) {
         return refus(kVersionPlusRecente);
     if (*numero < kVersionDuTravail)
         return abime("« version » n'est pas dans les limites");
-    Lecteur lecteur;
+    Lecteur lecteur(octets.size());
     Travail travail;
     if (!lecteur.travail(racine, travail))
         return abime(lecteur.erreur());

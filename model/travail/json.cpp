@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace brassolie {
 
@@ -15,8 +16,6 @@ ValeurJson ValeurJson::booleen(bool b) {
 ValeurJson ValeurJson::entier(std::int64_t n) {
     ValeurJson v;
     v.sorte_ = Sorte::Nombre;
-    v.estEntier_ = true;
-    v.entier_ = n;
     v.texte_ = std::to_string(n);
     return v;
 }
@@ -42,27 +41,6 @@ ValeurJson ValeurJson::objet(bool enLigne) {
     return v;
 }
 
-std::optional<bool> ValeurJson::enBooleen() const {
-    return sorte_ == Sorte::Booleen ? std::optional(booleen_) : std::nullopt;
-}
-
-std::optional<std::int64_t> ValeurJson::enEntier() const {
-    return sorte_ == Sorte::Nombre && estEntier_ ? std::optional(entier_) : std::nullopt;
-}
-
-const std::string* ValeurJson::enTexte() const { return sorte_ == Sorte::Texte ? &texte_ : nullptr; }
-const std::vector<ValeurJson>* ValeurJson::enTableau() const { return sorte_ == Sorte::Tableau ? &elements_ : nullptr; }
-const std::vector<ValeurJson::Membre>* ValeurJson::enObjet() const {
-    return sorte_ == Sorte::Objet ? &membres_ : nullptr;
-}
-
-const ValeurJson* ValeurJson::membre(std::string_view cle) const {
-    for (const Membre& m : membres_)
-        if (m.first == cle)
-            return &m.second;
-    return nullptr;
-}
-
 ValeurJson& ValeurJson::ajouter(std::string cle, ValeurJson valeur) {
     membres_.emplace_back(std::move(cle), std::move(valeur));
     return membres_.back().second;
@@ -73,8 +51,97 @@ ValeurJson& ValeurJson::pousser(ValeurJson valeur) {
     return elements_.back();
 }
 
-// Recursive descent, in two passes: the first checks the text and counts its values, building
-// nothing, so that a hostile file costs no memory before it is refused; the second builds. The
+// ---- Views ----
+
+VueJson::Sorte VueJson::sorte() const {
+    using Genre = DocumentJson::Genre;
+    switch (document_->genres_[noeud_]) {
+    case Genre::Nul: return Sorte::Nul;
+    case Genre::Faux:
+    case Genre::Vrai: return Sorte::Booleen;
+    case Genre::Nombre: return Sorte::Nombre;
+    case Genre::Texte:
+    case Genre::Cle: return Sorte::Texte;
+    case Genre::Tableau: return Sorte::Tableau;
+    case Genre::Objet: return Sorte::Objet;
+    }
+    return Sorte::Nul;
+}
+
+std::optional<bool> VueJson::enBooleen() const {
+    const DocumentJson::Genre g = document_->genres_[noeud_];
+    if (g != DocumentJson::Genre::Vrai && g != DocumentJson::Genre::Faux)
+        return std::nullopt;
+    return g == DocumentJson::Genre::Vrai;
+}
+
+std::optional<std::int64_t> VueJson::enEntier() const {
+    const std::optional<std::string_view> ecrit = enNombreEcrit();
+    if (!ecrit || ecrit->find_first_of(".eE") != std::string_view::npos)
+        return std::nullopt;
+    std::int64_t n = 0;
+    const char* dernier = ecrit->data() + ecrit->size();
+    const auto [fin, ec] = std::from_chars(ecrit->data(), dernier, n);
+    if (ec != std::errc() || fin != dernier)
+        return std::nullopt;
+    return n;
+}
+
+std::optional<std::string_view> VueJson::enTexte() const {
+    if (document_->genres_[noeud_] != DocumentJson::Genre::Texte)
+        return std::nullopt;
+    return document_->texte(noeud_);
+}
+
+std::optional<std::string_view> VueJson::enNombreEcrit() const {
+    if (document_->genres_[noeud_] != DocumentJson::Genre::Nombre)
+        return std::nullopt;
+    return document_->texte(noeud_);
+}
+
+ElementsJson VueJson::elements() const {
+    if (document_->genres_[noeud_] != DocumentJson::Genre::Tableau)
+        return ElementsJson(*document_, noeud_, noeud_, 0);
+    const DocumentJson::Noeud n = document_->noeuds_[noeud_];
+    return ElementsJson(*document_, noeud_ + 1, n.a, n.b);
+}
+
+MembresJson VueJson::membres() const {
+    if (document_->genres_[noeud_] != DocumentJson::Genre::Objet)
+        return MembresJson(*document_, noeud_, noeud_, 0);
+    const DocumentJson::Noeud n = document_->noeuds_[noeud_];
+    return MembresJson(*document_, noeud_ + 1, n.a, n.b);
+}
+
+std::optional<VueJson> VueJson::membre(std::string_view cle) const {
+    for (const MembreJson m : membres())
+        if (m.cle == cle)
+            return m.valeur;
+    return std::nullopt;
+}
+
+ElementsJson::iterator& ElementsJson::iterator::operator++() {
+    noeud_ = document_->apres(noeud_);
+    return *this;
+}
+
+VueJson ElementsJson::operator[](std::size_t k) const {
+    auto i = begin();
+    for (; k > 0; --k)
+        ++i;
+    return *i;
+}
+
+MembreJson MembresJson::iterator::operator*() const { return {document_->texte(cle_), VueJson(*document_, cle_ + 1)}; }
+
+MembresJson::iterator& MembresJson::iterator::operator++() {
+    cle_ = document_->apres(cle_ + 1);
+    return *this;
+}
+
+// Recursive descent, in two passes: the first checks the text and counts its values, keys and
+// the bytes of their texts, building nothing, so that a hostile file costs no memory before it is
+// refused; the second lays the document out in storage allocated once at its exact size. The
 // depth is bounded before each step down, so the stack is too.
 class LecteurJson {
 public:
@@ -82,19 +149,28 @@ public:
         : texte_(texte), profondeurMax_(profondeurMax), valeursMax_(valeursMax) {}
 
     LectureJson lire() {
-        ValeurJson v;
-        if (!passe(v, false) || !passe(v, true))
+        // Records and offsets are 32 bits: each value or key takes a byte of the text at least.
+        if (texte_.size() >= std::numeric_limits<std::uint32_t>::max())
+            return {std::nullopt, ErreurJson{ErreurJson::Sorte::TropDeValeurs, 0}};
+        if (!passe(false))
             return {std::nullopt, erreur_};
-        return {std::move(v), std::nullopt};
+        doc_.noeuds_.reserve(valeurs_ + cles_);
+        doc_.genres_.reserve(valeurs_ + cles_);
+        doc_.textes_.reserve(octets_);
+        if (!passe(true))
+            return {std::nullopt, erreur_};
+        return {std::move(doc_), std::nullopt};
     }
 
 private:
-    bool passe(ValeurJson& v, bool batir) {
+    using Genre = DocumentJson::Genre;
+
+    bool passe(bool batir) {
         batir_ = batir;
         i_ = 0;
-        valeurs_ = 0;
+        valeurs_ = cles_ = octets_ = 0;
         blancs();
-        if (!valeur(v, 0))
+        if (!valeur(0))
             return false;
         blancs();
         if (i_ != texte_.size()) {
@@ -131,75 +207,115 @@ private:
         return true;
     }
 
-    // While checking, nothing is written to `v`: it may be any value.
-    bool valeur(ValeurJson& v, int profondeur) {
+    // A record, when building; its index either way is only used when building.
+    std::uint32_t nouveau(Genre genre) {
+        const auto n = std::uint32_t(doc_.genres_.size());
+        if (batir_) {
+            doc_.genres_.push_back(genre);
+            doc_.noeuds_.emplace_back();
+        }
+        return n;
+    }
+
+    // Text kept for a string, a key or a number: counted, then copied.
+    void garder(std::string_view s) {
+        if (batir_)
+            doc_.textes_.append(s);
+        else
+            octets_ += s.size();
+    }
+    std::uint32_t debutDuTexte() const { return std::uint32_t(doc_.textes_.size()); }
+    void finDuTexte(std::uint32_t noeud, std::uint32_t debut) {
+        if (batir_)
+            doc_.noeuds_[noeud] = {debut, std::uint32_t(doc_.textes_.size()) - debut};
+    }
+
+    bool valeur(int profondeur) {
         if (fin())
             return echec(ErreurJson::Sorte::Coupe);
         if (++valeurs_ > valeursMax_)
             return echec(ErreurJson::Sorte::TropDeValeurs);
         switch (courant()) {
-        case '{': return objet(v, profondeur + 1);
-        case '[': return tableau(v, profondeur + 1);
-        case '"': return texte(v);
-        case 't': return litteral(v, "true", ValeurJson::booleen(true));
-        case 'f': return litteral(v, "false", ValeurJson::booleen(false));
-        case 'n': return litteral(v, "null", ValeurJson());
-        default: return nombre(v);
+        case '{': return objet(profondeur + 1);
+        case '[': return tableau(profondeur + 1);
+        case '"': return texte(Genre::Texte);
+        case 't': return litteral("true", Genre::Vrai);
+        case 'f': return litteral("false", Genre::Faux);
+        case 'n': return litteral("null", Genre::Nul);
+        default: return nombre();
         }
     }
 
-    bool litteral(ValeurJson& v, std::string_view m, ValeurJson lu) {
-        if (batir_)
-            v = std::move(lu);
+    bool litteral(std::string_view m, Genre genre) {
+        nouveau(genre);
         return mot(m);
     }
 
-    bool texte(ValeurJson& v) {
-        if (!batir_) {
-            brouillon_.clear();
-            return chaine(brouillon_);
-        }
-        v.sorte_ = ValeurJson::Sorte::Texte;
-        return chaine(v.texte_);
+    bool texte(Genre genre) {
+        const std::uint32_t noeud = nouveau(genre);
+        const std::uint32_t debut = debutDuTexte();
+        if (!chaine())
+            return false;
+        finDuTexte(noeud, debut);
+        return true;
     }
 
     // Files hold small objects and large arrays: a small object's keys are compared as they come,
-    // a large one's once it is read, sorted, each beside its twin if it has one.
+    // a large one's once it is read, sorted, each beside its twin if it has one. Only what is
+    // built has keys to compare.
     static constexpr std::size_t kPetitObjet = 32;
 
-    static bool clesDistinctes(const ValeurJson& v) {
-        if (v.membres_.size() < kPetitObjet)
-            return true;
-        std::vector<std::string_view> cles;
-        cles.reserve(v.membres_.size());
-        for (const ValeurJson::Membre& m : v.membres_)
-            cles.emplace_back(m.first);
-        std::sort(cles.begin(), cles.end());
-        return std::adjacent_find(cles.begin(), cles.end()) == cles.end();
+    bool dejaVue(std::uint32_t objet, std::uint32_t membres, std::uint32_t cle) const {
+        const std::string_view t = doc_.texte(cle);
+        for (std::uint32_t k = objet + 1; membres > 0; --membres, k = doc_.apres(k + 1))
+            if (doc_.texte(k) == t)
+                return true;
+        return false;
     }
 
-    bool objet(ValeurJson& v, int profondeur) {
+    bool clesDistinctes(std::uint32_t objet, std::uint32_t membres) const {
+        if (membres < kPetitObjet)
+            return true;
+        std::vector<std::uint32_t> cles;
+        cles.reserve(membres);
+        for (std::uint32_t k = objet + 1; membres > 0; --membres, k = doc_.apres(k + 1))
+            cles.push_back(k);
+        const auto avant = [this](std::uint32_t a, std::uint32_t b) { return doc_.texte(a) < doc_.texte(b); };
+        const auto egales = [this](std::uint32_t a, std::uint32_t b) { return doc_.texte(a) == doc_.texte(b); };
+        std::sort(cles.begin(), cles.end(), avant);
+        return std::adjacent_find(cles.begin(), cles.end(), egales) == cles.end();
+    }
+
+    void fermer(std::uint32_t noeud, std::uint32_t taille) {
+        if (batir_)
+            doc_.noeuds_[noeud] = {std::uint32_t(doc_.genres_.size()), taille};
+    }
+
+    bool objet(int profondeur) {
         if (profondeur > profondeurMax_)
             return echec(ErreurJson::Sorte::TropImbrique);
-        if (batir_)
-            v = ValeurJson::objet();
+        const std::uint32_t noeud = nouveau(Genre::Objet);
+        std::uint32_t membres = 0;
         const std::size_t debut = i_;
         ++i_;
         blancs();
         if (!fin() && courant() == '}') {
             ++i_;
+            fermer(noeud, 0);
             return true;
         }
         for (;;) {
             blancs();
             const std::size_t debutCle = i_;
-            std::string cle;
             if (fin() || courant() != '"')
                 return echec(ErreurJson::Sorte::Syntaxe);
-            if (!chaine(cle))
+            const std::uint32_t cle = nouveau(Genre::Cle);
+            ++cles_;
+            const std::uint32_t debutDuNom = debutDuTexte();
+            if (!chaine())
                 return false;
-            // Only what is built has keys to compare.
-            if (batir_ && v.membres_.size() < kPetitObjet && v.membre(cle)) {
+            finDuTexte(cle, debutDuNom);
+            if (batir_ && membres < kPetitObjet && dejaVue(noeud, membres, cle)) {
                 i_ = debutCle;
                 return echec(ErreurJson::Sorte::Syntaxe);
             }
@@ -207,14 +323,16 @@ private:
             if (!attendre(':'))
                 return false;
             blancs();
-            if (!valeur(batir_ ? v.ajouter(std::move(cle), {}) : v, profondeur))
+            if (!valeur(profondeur))
                 return false;
+            ++membres;
             blancs();
             if (fin())
                 return echec(ErreurJson::Sorte::Coupe);
             if (courant() == '}') {
                 ++i_;
-                if (batir_ && !clesDistinctes(v)) {
+                fermer(noeud, membres);
+                if (batir_ && !clesDistinctes(noeud, membres)) {
                     i_ = debut;
                     return echec(ErreurJson::Sorte::Syntaxe);
                 }
@@ -225,26 +343,29 @@ private:
         }
     }
 
-    bool tableau(ValeurJson& v, int profondeur) {
+    bool tableau(int profondeur) {
         if (profondeur > profondeurMax_)
             return echec(ErreurJson::Sorte::TropImbrique);
-        if (batir_)
-            v = ValeurJson::tableau();
+        const std::uint32_t noeud = nouveau(Genre::Tableau);
+        std::uint32_t elements = 0;
         ++i_;
         blancs();
         if (!fin() && courant() == ']') {
             ++i_;
+            fermer(noeud, 0);
             return true;
         }
         for (;;) {
             blancs();
-            if (!valeur(batir_ ? v.pousser({}) : v, profondeur))
+            if (!valeur(profondeur))
                 return false;
+            ++elements;
             blancs();
             if (fin())
                 return echec(ErreurJson::Sorte::Coupe);
             if (courant() == ']') {
                 ++i_;
+                fermer(noeud, elements);
                 return true;
             }
             if (!attendre(','))
@@ -259,7 +380,9 @@ private:
         return i_ > debut || echec(ErreurJson::Sorte::Syntaxe);
     }
 
-    bool nombre(ValeurJson& v) {
+    // Kept as written: whether it is an integer is asked when it is read.
+    bool nombre() {
+        const std::uint32_t noeud = nouveau(Genre::Nombre);
         const std::size_t debut = i_;
         if (!fin() && courant() == '-')
             ++i_;
@@ -267,32 +390,21 @@ private:
             ++i_;
         else if (!chiffres())
             return false;
-        bool entier = true;
         if (!fin() && courant() == '.') {
             ++i_;
-            entier = false;
             if (!chiffres())
                 return false;
         }
         if (!fin() && (courant() == 'e' || courant() == 'E')) {
             ++i_;
-            entier = false;
             if (!fin() && (courant() == '+' || courant() == '-'))
                 ++i_;
             if (!chiffres())
                 return false;
         }
-        if (!batir_)
-            return true;
-        v = ValeurJson();
-        v.sorte_ = ValeurJson::Sorte::Nombre;
-        v.texte_ = std::string(texte_.substr(debut, i_ - debut));
-        if (entier) {
-            const char* premier = texte_.data() + debut;
-            const char* dernier = texte_.data() + i_;
-            const auto [fin, ec] = std::from_chars(premier, dernier, v.entier_);
-            v.estEntier_ = ec == std::errc() && fin == dernier;
-        }
+        const std::uint32_t debutDuTexte = this->debutDuTexte();
+        garder(texte_.substr(debut, i_ - debut));
+        finDuTexte(noeud, debutDuTexte);
         return true;
     }
 
@@ -313,39 +425,42 @@ private:
         return true;
     }
 
-    static void utf8(std::string& s, std::uint32_t u) {
+    void utf8(std::uint32_t u) {
+        char s[4];
+        std::size_t n = 0;
         if (u < 0x80) {
-            s += char(u);
+            s[n++] = char(u);
         } else if (u < 0x800) {
-            s += char(0xC0 | (u >> 6));
-            s += char(0x80 | (u & 0x3F));
+            s[n++] = char(0xC0 | (u >> 6));
+            s[n++] = char(0x80 | (u & 0x3F));
         } else if (u < 0x10000) {
-            s += char(0xE0 | (u >> 12));
-            s += char(0x80 | ((u >> 6) & 0x3F));
-            s += char(0x80 | (u & 0x3F));
+            s[n++] = char(0xE0 | (u >> 12));
+            s[n++] = char(0x80 | ((u >> 6) & 0x3F));
+            s[n++] = char(0x80 | (u & 0x3F));
         } else {
-            s += char(0xF0 | (u >> 18));
-            s += char(0x80 | ((u >> 12) & 0x3F));
-            s += char(0x80 | ((u >> 6) & 0x3F));
-            s += char(0x80 | (u & 0x3F));
+            s[n++] = char(0xF0 | (u >> 18));
+            s[n++] = char(0x80 | ((u >> 12) & 0x3F));
+            s[n++] = char(0x80 | ((u >> 6) & 0x3F));
+            s[n++] = char(0x80 | (u & 0x3F));
         }
+        garder({s, n});
     }
 
-    bool echappement(std::string& s) {
+    bool echappement() {
         ++i_; // the backslash
         if (fin())
             return echec(ErreurJson::Sorte::Coupe);
         const char c = courant();
         ++i_;
         switch (c) {
-        case '"': s += '"'; return true;
-        case '\\': s += '\\'; return true;
-        case '/': s += '/'; return true;
-        case 'b': s += '\b'; return true;
-        case 'f': s += '\f'; return true;
-        case 'n': s += '\n'; return true;
-        case 'r': s += '\r'; return true;
-        case 't': s += '\t'; return true;
+        case '"': garder("\""); return true;
+        case '\\': garder("\\"); return true;
+        case '/': garder("/"); return true;
+        case 'b': garder("\b"); return true;
+        case 'f': garder("\f"); return true;
+        case 'n': garder("\n"); return true;
+        case 'r': garder("\r"); return true;
+        case 't': garder("\t"); return true;
         case 'u': break;
         default: --i_; return echec(ErreurJson::Sorte::Syntaxe);
         }
@@ -362,12 +477,12 @@ private:
                 return echec(ErreurJson::Sorte::Utf8);
             u = 0x10000 + ((u - 0xD800) << 10) + (bas - 0xDC00);
         }
-        utf8(s, u);
+        utf8(u);
         return true;
     }
 
     // One UTF-8 sequence of more than one byte, checked: no overlong form, no surrogate, ≤ U+10FFFF.
-    bool multioctet(std::string& s) {
+    bool multioctet() {
         const auto b0 = static_cast<unsigned char>(courant());
         int suite = 0;
         std::uint32_t u = 0, min = 0;
@@ -393,13 +508,22 @@ private:
             i_ = debut;
             return echec(ErreurJson::Sorte::Utf8);
         }
-        s.append(texte_.substr(debut, i_ - debut));
+        garder(texte_.substr(debut, i_ - debut));
         return true;
     }
 
-    bool chaine(std::string& s) {
+    bool chaine() {
         ++i_; // the opening quote
         for (;;) {
+            // Plain letters go by runs.
+            const std::size_t debut = i_;
+            while (!fin()) {
+                const auto c = static_cast<unsigned char>(courant());
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
+                    break;
+                ++i_;
+            }
+            garder(texte_.substr(debut, i_ - debut));
             if (fin())
                 return echec(ErreurJson::Sorte::Coupe);
             const auto c = static_cast<unsigned char>(courant());
@@ -409,16 +533,8 @@ private:
             }
             if (c < 0x20)
                 return echec(ErreurJson::Sorte::Syntaxe);
-            if (c == '\\') {
-                if (!echappement(s))
-                    return false;
-            } else if (c >= 0x80) {
-                if (!multioctet(s))
-                    return false;
-            } else {
-                s += char(c);
-                ++i_;
-            }
+            if (!(c == '\\' ? echappement() : multioctet()))
+                return false;
         }
     }
 
@@ -428,7 +544,9 @@ private:
     bool batir_ = false;
     std::size_t i_ = 0;
     std::size_t valeurs_ = 0;
-    std::string brouillon_; // the strings read while checking
+    std::size_t cles_ = 0;
+    std::size_t octets_ = 0;
+    DocumentJson doc_;
     ErreurJson erreur_{ErreurJson::Sorte::Syntaxe, 0};
 };
 
@@ -442,6 +560,29 @@ public:
         valeur(v, 0, false);
         sortie_ += '\n';
         return std::move(sortie_);
+    }
+
+    // A document read, as the tree it would have been built as: it is written the same way.
+    static ValeurJson arbre(VueJson v) {
+        ValeurJson a;
+        a.sorte_ = v.sorte();
+        switch (a.sorte_) {
+        case ValeurJson::Sorte::Nul: break;
+        case ValeurJson::Sorte::Booleen: a.booleen_ = *v.enBooleen(); break;
+        case ValeurJson::Sorte::Nombre: a.texte_ = *v.enNombreEcrit(); break;
+        case ValeurJson::Sorte::Texte: a.texte_ = *v.enTexte(); break;
+        case ValeurJson::Sorte::Tableau:
+            a.elements_.reserve(v.elements().size());
+            for (const VueJson e : v.elements())
+                a.pousser(arbre(e));
+            break;
+        case ValeurJson::Sorte::Objet:
+            a.membres_.reserve(v.membres().size());
+            for (const MembreJson m : v.membres())
+                a.ajouter(std::string(m.cle), arbre(m.valeur));
+            break;
+        }
+        return a;
     }
 
 private:
@@ -523,5 +664,9 @@ private:
 };
 
 std::string ecrireJson(const ValeurJson& valeur) { return EcrivainJson().ecrire(valeur); }
+
+std::string ecrireJson(const DocumentJson& document) {
+    return EcrivainJson().ecrire(EcrivainJson::arbre(document.racine()));
+}
 
 } // namespace brassolie
