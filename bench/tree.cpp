@@ -2,12 +2,17 @@
 // 30 people (6 children in each family, three couples with 6, 4 and 4 children):
 //  - laid out again and painted, as when the pupil shows another character;
 //  - what it proves, for every person and character (the défis and the window ask it);
+//  - the reasoning of every défi it can ask: each dominance's three hypotheses, each person's
+//    pairs and each couple's shares with generation I known (the verdicts a draw chooses among);
+//    and the slowest défi drawn, its proof found (over 40 seeds of each kind);
 //  - its window opened from the family screen's button to its first paint, made afresh.
 //   bench_tree [samples]
-// Prints "key value" lines: layout_paint_ms, deduction_ms, deduction_worst_ms and open_ms (medians
-// of the samples but the worst one).
+// Prints "key value" lines: layout_paint_ms, deduction_ms, deduction_worst_ms, reasoning_ms,
+// reasoning_worst_ms, draw_worst_ms and open_ms (medians of the samples but the worst ones).
 #include "application.h"
 #include "deduction.h"
+#include "defisdelarbre.h"
+#include "hypotheses.h"
 #include "driver.h"
 #include "familyscreen.h"
 #include "treestore.h"
@@ -18,6 +23,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 // Everything the tree proves, for all its people and the seven characters.
@@ -32,6 +38,47 @@ double deduce(const brassolie::Arbre& arbre) {
     }
     bench::require(found > 0, "the tree proves something");
     return bench::msSince(t0);
+}
+
+// The verdict of every défi the tree can ask.
+double reason(const brassolie::Arbre& arbre) {
+    using namespace brassolie;
+    const std::int64_t t0 = bench::nowNs();
+    std::size_t found = 0;
+    for (Caractere c : kCaracteres) {
+        if (c == Caractere::Sexe)
+            continue;
+        const std::vector<Individu> looks = individusDeLArbre(arbre.personnes(), c, false);
+        for (AlleleCommun a : allelesDu(c))
+            for (AlleleCommun b : allelesDu(c))
+                if (a < b)
+                    for (Relation r : kRelations)
+                        found += Raisonnement(looks, hypotheseDeLaRelation(c, a, b, r)).possible() ? 1 : 0;
+        const Raisonnement r(individusDeLArbre(arbre.personnes(), c, true), hypotheseDuCaractere(c));
+        for (const std::vector<int>& paires : r.genotypesPossibles())
+            found += paires.size();
+        for (const CoupleDeLArbre& couple : arbre.couples())
+            for (std::size_t look = 0; look < kNbPhenotypes; ++look)
+                if (phenotype(PhenotypeId(look)).caractere == c)
+                    found += r.partsPossibles(*r.indice(couple.mere), *r.indice(couple.pere), int(look)).size();
+    }
+    bench::require(found > 0, "the tree leaves something possible");
+    return bench::msSince(t0);
+}
+
+// The slowest défi drawn, verdict, proof and explication, over seeds of each kind.
+double slowestDraw(const brassolie::Arbre& arbre) {
+    using namespace brassolie;
+    double worst = 0;
+    for (SorteDeDefiDeLArbre sorte :
+         {SorteDeDefiDeLArbre::QuelAlleleDomine, SorteDeDefiDeLArbre::QuelsAlleles, SorteDeDefiDeLArbre::QuellePart})
+        for (unsigned graine = 0; graine < 40; ++graine) {
+            std::mt19937 hasard(graine);
+            const std::int64_t t0 = bench::nowNs();
+            bench::require(tirerDefiDeLArbre(arbre, sorte, hasard).has_value(), "a défi drawn");
+            worst = std::max(worst, bench::msSince(t0));
+        }
+    return worst;
 }
 
 // From a click on the family screen's tree button to the window's first paint, the window made
@@ -85,8 +132,15 @@ int main(int argc, char* argv[]) {
     std::vector<double> deductions;
     for (int i = 0; i <= samples; ++i)
         deductions.push_back(deduce(store.arbre()));
+    std::vector<double> reasonings;
+    for (int i = 0; i <= samples; ++i)
+        reasonings.push_back(reason(store.arbre()));
+    const double draw = slowestDraw(store.arbre());
     const std::vector<double> opened = openings(samples);
-    std::printf("layout_paint_ms %.3f\ndeduction_ms %.3f\ndeduction_worst_ms %.3f\nopen_ms %.3f\n", bench::median(times),
-                bench::median(deductions), *std::max_element(deductions.begin(), deductions.end()), bench::median(opened));
+    std::printf("layout_paint_ms %.3f\ndeduction_ms %.3f\ndeduction_worst_ms %.3f\nreasoning_ms %.3f\n"
+                "reasoning_worst_ms %.3f\ndraw_worst_ms %.3f\nopen_ms %.3f\n",
+                bench::median(times), bench::median(deductions), *std::max_element(deductions.begin(), deductions.end()),
+                bench::median(reasonings), *std::max_element(reasonings.begin(), reasonings.end()), draw,
+                bench::median(opened));
     return 0;
 }

@@ -10,7 +10,8 @@
 
 namespace brassolie {
 
-// Two parents with the same look and a child with another: the child's look is recessive.
+// Two parents with the same look and a child with another: the child's look is recessive. The
+// textbook's pattern, not all a tree proves: the défis ask raisonnement.h, which finds every proof.
 struct PreuveDeDominance {
     PhenotypeId dominant;
     PhenotypeId recessif;
@@ -22,7 +23,8 @@ std::vector<PreuveDeDominance> preuvesDeDominance(const std::vector<Personne>& p
 
 // For each person (same order), the pairs the tree allows for character c: every assignment of
 // pairs that shows each person's look (rule table) and gives each child one allele of each
-// parent's pair. Empty lists only for looks no assignment can explain.
+// parent's pair. Empty lists only for looks no assignment can explain. The rule table's
+// hypothesis in raisonnement.h, from the looks alone.
 std::vector<std::vector<Genotype>> genotypesPossibles(const std::vector<Personne>& personnes, Caractere c);
 
 // A child with this pair can be born of these parents.

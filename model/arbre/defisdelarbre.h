@@ -1,6 +1,7 @@
 // Défis on the family tree: the program asks, the pupil picks one choice, the verdict says why.
 // Three kinds: which look dominates, which pair of alleles a person carries, and what share of a
-// couple's children shows a look. Everything said is made here from the tree and its deductions.
+// couple's children shows a look. Everything said is made here from the tree, by the reasoning
+// of raisonnement.h: every answer it leaves possible, and the fewest people who prove a verdict.
 #pragma once
 
 #include "arbre.h"
@@ -20,6 +21,7 @@ enum class SorteDeDefiDeLArbre : std::uint8_t { QuelAlleleDomine, QuelsAlleles, 
 
 inline constexpr std::string_view kLArbreNeLeDitPas = "l'arbre ne permet pas de le dire";
 inline constexpr std::string_view kOnNePeutPasSavoir = "on ne peut pas savoir";
+inline constexpr std::string_view kIlsSontCodominants = "aucun : ils sont codominants";
 
 struct DefiDeLArbre {
     SorteDeDefiDeLArbre sorte = SorteDeDefiDeLArbre::QuelAlleleDomine;
@@ -28,16 +30,20 @@ struct DefiDeLArbre {
     // « Quels allèles porte II-3 pour les yeux ? », « Quelle part des enfants de II-2 et II-5
     // aura les yeux bleus ? »
     std::string enonce;
-    // The answer buttons, the right one among them exactly once. Dominance: the two looks, then
-    // kLArbreNeLeDitPas. Alleles: every pair of the character in the person's writing, then
-    // kOnNePeutPasSavoir. Share: « 0 », « 1/4 », « 1/2 », « 3/4 », « 1 » (see `parts`).
+    // The answer buttons, the right one among them exactly once. Dominance: the two looks,
+    // kIlsSontCodominants, then kLArbreNeLeDitPas. Alleles: every pair of the character in the
+    // person's writing, then kOnNePeutPasSavoir. Share: « 0 », « 1/4 », « 1/2 », « 3/4 », « 1 »
+    // (see `parts`), then kOnNePeutPasSavoir.
     std::vector<std::string> choix;
     std::size_t bonneReponse = 0; // index into choix
-    std::vector<Fraction> parts;  // the share of each choice (shares only)
+    std::vector<Fraction> parts;  // the share of each choice but the last (shares only)
     std::vector<int> concernes;   // ids the question names: the person, or the couple
-    std::vector<int> preuve;      // dominance proven: the two parents and their child (ids)
-    // Why the right answer is right: « II-2 et II-5 ont les yeux marron, leur enfant III-1 a les
-    // yeux bleus : l'allèle pour les yeux bleus est récessif. »
+    // The fewest people whose looks (and, but for dominance, generation I's alleles) prove the
+    // right answer, in the tree's order (ids); empty when the right answer is that one cannot tell.
+    std::vector<int> preuve;
+    // Why the right answer is right: « D'après les phénotypes de l'arbre, II-2 et II-5 ont les
+    // yeux marron, leur enfant III-1 a les yeux bleus : l'allèle pour les yeux bleus est récessif. »
+    // Dominance reasons from the looks alone; alleles and shares also from generation I's alleles.
     std::string explication;
 };
 
@@ -47,6 +53,9 @@ std::optional<std::string_view> ceQuIlFautDAbord(const Arbre& arbre, SorteDeDefi
 // A défi of this kind on the tree as it stands; none when ceQuIlFautDAbord() says something.
 // `hasard` is the only source of chance: one seed and one tree give one défi.
 std::optional<DefiDeLArbre> tirerDefiDeLArbre(const Arbre& arbre, SorteDeDefiDeLArbre sorte, std::mt19937& hasard);
+// Every défi of this kind the tree can ask, each with its verdict and proof (what a draw picks
+// from); empty when ceQuIlFautDAbord() says something.
+std::vector<DefiDeLArbre> tousLesDefisDeLArbre(const Arbre& arbre, SorteDeDefiDeLArbre sorte);
 // « Défi réussi ! » or « Pas encore : », then the explication.
 Verdict verdictDeLArbre(const DefiDeLArbre& defi, std::size_t choisi);
 

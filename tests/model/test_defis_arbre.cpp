@@ -87,23 +87,20 @@ private slots:
                 QCOMPARE(verdictDeLArbre(*defi, i).gagne(), i == defi->bonneReponse);
             QVERIFY(!defi->explication.empty());
 
-            const bool onNeSaitPas = defi->bonneReponse + 1 == choix.size() && sorte != SorteDeDefiDeLArbre::QuellePart;
+            const bool onNeSaitPas = defi->bonneReponse + 1 == choix.size();
             ++sansEtAvecReponse[onNeSaitPas ? 0 : 1];
-            if (sorte == SorteDeDefiDeLArbre::QuelAlleleDomine && !onNeSaitPas) {
-                // The proof's parents show the right look and hide the other, as their child shows.
-                QCOMPARE(defi->preuve.size(), std::size_t(3));
-                const Personne& mere = *arbre.personne(defi->preuve[0]);
-                const Personne& enfant = *arbre.personne(defi->preuve[2]);
-                QCOMPARE(qs(nomDuPhenotype(*mere.phenotype(defi->caractere))), qs(choix[defi->bonneReponse]));
-                const Genotype recessif = enfant.genotype(defi->caractere);
-                QCOMPARE(phenotypeDeLaPaire(mere.genotype(defi->caractere).premier, recessif.premier),
-                         mere.phenotype(defi->caractere));
-            } else if (sorte == SorteDeDefiDeLArbre::QuelsAlleles && !onNeSaitPas) {
+            // A verdict names the people who prove it (test_raisonnement checks what they prove);
+            // « can't tell » has no proof.
+            QCOMPARE(defi->preuve.empty(), onNeSaitPas);
+            for (int id : defi->preuve)
+                QVERIFY(arbre.personne(id));
+            if (sorte == SorteDeDefiDeLArbre::QuelsAlleles && !onNeSaitPas) {
                 const Personne& p = *arbre.personne(defi->concernes.front());
                 QCOMPARE(qs(choix[defi->bonneReponse]), qs(ecriture(p.genotype(defi->caractere), p.famille)));
             } else if (sorte == SorteDeDefiDeLArbre::QuellePart) {
-                QCOMPARE(defi->parts.size(), choix.size());
-                QCOMPARE(qs(enChiffres(defi->parts[defi->bonneReponse])), qs(choix[defi->bonneReponse]));
+                QCOMPARE(defi->parts.size() + 1, choix.size());
+                if (!onNeSaitPas)
+                    QCOMPARE(qs(enChiffres(defi->parts[defi->bonneReponse])), qs(choix[defi->bonneReponse]));
             }
         }
         if (sorte != SorteDeDefiDeLArbre::QuellePart)
@@ -133,22 +130,33 @@ private slots:
         QTest::addColumn<QString>("explication");
         QTest::newRow("dominance prouvée") << SorteDeDefiDeLArbre::QuelAlleleDomine
             << "Quel allèle domine : celui pour le rhésus + ou celui pour le rhésus - ?"
-            << "I-3 et I-4 ont le rhésus +, leur enfant II-2 a le rhésus - : l'allèle pour le rhésus - est récessif.";
+            << "D'après les phénotypes de l'arbre, I-3 et I-4 ont le rhésus +, leur enfant II-2 a le rhésus - : "
+               "l'allèle pour le rhésus - est récessif.";
+        QTest::newRow("codominance prouvée") << SorteDeDefiDeLArbre::QuelAlleleDomine
+            << "Quel allèle domine : celui pour le groupe sanguin A ou celui pour le groupe sanguin B ?"
+            << "D'après les phénotypes de l'arbre, I-1 a le groupe sanguin AB : les allèles pour le groupe sanguin A "
+               "et pour le groupe sanguin B sont codominants.";
         QTest::newRow("dominance pas prouvée") << SorteDeDefiDeLArbre::QuelAlleleDomine
             << "Quel allèle domine : celui pour un petit nez ou celui pour un nez long ?"
-            << "Il faudrait deux parents qui ont un petit nez et un enfant qui a un nez long, ou l'inverse : "
-               "l'arbre n'en montre pas.";
+            << "D'après les phénotypes de l'arbre, l'allèle pour un petit nez peut dominer celui pour un nez long, "
+               "ou l'inverse : l'arbre ne permet pas de le dire.";
         QTest::newRow("une paire") << SorteDeDefiDeLArbre::QuelsAlleles
-            << "Quels allèles porte II-2 pour le rhésus ?" << "L'arbre ne laisse qu'une paire possible à II-2 : - -.";
-        QTest::newRow("plusieurs paires") << SorteDeDefiDeLArbre::QuelsAlleles
+            << "Quels allèles porte II-2 pour le rhésus ?"
+            << "Les allèles de la génération I sont connus. II-2 a le rhésus -. Seule paire possible pour II-2 : - -.";
+        // Br rx stays possible from the looks alone; not once I-2 is known to carry bl bl.
+        QTest::newRow("une paire grâce à la génération I") << SorteDeDefiDeLArbre::QuelsAlleles
             << "Quels allèles porte II-1 pour les cheveux ?"
-            << "L'arbre laisse plusieurs paires possibles à II-1 : Br bl ou Br rx.";
+            << "Les allèles de la génération I sont connus : I-2 porte bl bl. II-1, fille de I-2, a les cheveux bruns. "
+               "Seule paire possible pour II-1 : Br bl.";
         QTest::newRow("une part") << SorteDeDefiDeLArbre::QuellePart
             << "Quelle part des enfants de II-1 et II-2 aura les yeux bleus ?"
-            << "1 case sur 4 de l'échiquier donne les yeux bleus : 1/4.";
+            << "Les allèles de la génération I sont connus : I-2 porte b b et I-3 porte bl bl. II-1, fille de I-2, a les "
+               "yeux marron ; II-2, fils de I-3, a les yeux marron. II-1 porte M b et II-2 porte M bl. 1 case sur 4 de "
+               "l'échiquier donne les yeux bleus : 1/4.";
         QTest::newRow("aucune part") << SorteDeDefiDeLArbre::QuellePart
             << "Quelle part des enfants de II-1 et II-2 aura le groupe sanguin O ?"
-            << "Aucune case de l'échiquier ne donne le groupe sanguin O : 0.";
+            << "Les allèles de la génération I sont connus. II-2 a le groupe sanguin AB. Aucune case de l'échiquier ne "
+               "donne le groupe sanguin O : 0.";
     }
     void phrases() {
         QFETCH(SorteDeDefiDeLArbre, sorte);
