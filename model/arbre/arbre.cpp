@@ -111,21 +111,32 @@ void Arbre::nouvelArbre() {
     couples_.clear();
 }
 
-int Arbre::ajouter(Personne personne) {
-    // Brothers and sisters: the same generation, family and parents. Beyond the limit the oldest
-    // without a spouse leaves: a spouse keeps its couple and its children.
-    std::vector<int> freres, sansConjoint;
-    for (const Personne& p : personnes_)
-        if (p.generation == personne.generation && p.famille == personne.famille && p.mere == personne.mere &&
-            p.pere == personne.pere) {
-            freres.push_back(p.id);
-            if (!coupleDe(p.id))
-                sansConjoint.push_back(p.id);
-        }
-    if (freres.size() >= kEnfantsParCouple && !sansConjoint.empty()) {
-        const int plusAncien = *std::min_element(sansConjoint.begin(), sansConjoint.end());
-        std::erase_if(personnes_, [&](const Personne& p) { return p.id == plusAncien; });
-    }
+std::optional<std::string_view> Arbre::refusDUnEnfantDe(int mere, int pere) const {
+    const auto freres = std::count_if(personnes_.begin(), personnes_.end(),
+                                      [&](const Personne& p) { return p.mere == mere && p.pere == pere; });
+    if (std::size_t(freres) >= kEnfantsParCouple)
+        return kTropDEnfants;
+    if (prochainId_ > kIdMax)
+        return kArbrePlein;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> Arbre::refusDUnEnfant(const Famille& famille) const {
+    if (!estUneFamille(famille.numero))
+        return kTropDEnfants;
+    const std::size_t mere = 2 * rangDeLaFamille(famille);
+    return refusDUnEnfantDe(personnes_[mere].id, personnes_[mere + 1].id);
+}
+
+std::optional<std::string_view> Arbre::refusDUnEnfant(std::size_t couple) const {
+    if (couple >= couples_.size())
+        return kTropDEnfants;
+    return refusDUnEnfantDe(couples_[couple].mere, couples_[couple].pere);
+}
+
+std::optional<int> Arbre::ajouter(Personne personne) {
+    if (!personne.mere || !personne.pere || refusDUnEnfantDe(*personne.mere, *personne.pere))
+        return std::nullopt;
     personne.id = prochainId_++;
     const int id = personne.id;
     personnes_.push_back(std::move(personne));

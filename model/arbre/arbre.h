@@ -30,6 +30,10 @@ inline constexpr std::string_view kMemeFamille = "Il faut un enfant de chaque fa
 inline constexpr std::string_view kMemeSexe = "Il faut une fille et un garçon.";
 inline constexpr std::string_view kDejaEnCouple = "Chaque enfant ne peut former qu'un seul couple.";
 inline constexpr std::string_view kTropDeCouples = "L'arbre a déjà 3 couples.";
+// Why a couple can have no more children in the tree: a tree that stays readable.
+inline constexpr std::string_view kTropDEnfants = "Ce couple a déjà 6 enfants dans l'arbre.";
+// Why no child at all can join the tree: its ids ran out (see Arbre::kIdMax).
+inline constexpr std::string_view kArbrePlein = "L'arbre ne peut plus grandir.";
 
 struct CoupleDeLArbre {
     int mere; // ids
@@ -39,8 +43,11 @@ struct CoupleDeLArbre {
 
 class Arbre {
 public:
-    static constexpr std::size_t kEnfantsParCouple = 6; // the latest children kept per couple
+    static constexpr std::size_t kEnfantsParCouple = 6; // children per couple, at most
     static constexpr std::size_t kCouplesMax = 3;
+    // Ids are never reused while the tree lives; beyond this one, no child is added any more, so
+    // that every id the tree gives can be written and read back.
+    static constexpr int kIdMax = 1'000'000'000;
 
     Arbre(); // generation I only
 
@@ -58,17 +65,22 @@ public:
     // « II-3 »: the generation in Roman figures and the place from the left; empty for an unknown id.
     std::string numero(int id) const;
 
-    // A finished child of a family couple joins generation II; the oldest child of that couple
-    // without a spouse leaves beyond kEnfantsParCouple. None when the child is not finished, or
-    // when `famille` is not one of the two families (a couple of the tree, see familleducouple.h).
+    // A finished child of a family couple joins generation II. None when the child is not
+    // finished, when `famille` is not one of the two families (a couple of the tree, see
+    // familleducouple.h), or when refusDUnEnfant() says why not: no child ever leaves the tree to
+    // make room for another.
     std::optional<int> ajouterEnfantDeLaFamille(const Famille& famille, const Enfant& enfant);
+    // Why this family's couple, or this couple of the tree, can have no more children in the
+    // tree; none when it can.
+    std::optional<std::string_view> refusDUnEnfant(const Famille& famille) const;
+    std::optional<std::string_view> refusDUnEnfant(std::size_t couple) const;
 
     // None when these two children may form a couple, else why not.
     std::optional<std::string_view> refusDuCouple(int a, int b) const;
     // The couple's rank in couples(), or none when refused (see refusDuCouple()).
     std::optional<std::size_t> formerCouple(int a, int b);
     const std::vector<CoupleDeLArbre>& couples() const { return couples_; }
-    // The couple's children, in the order made (the oldest leave beyond kEnfantsParCouple).
+    // The couple's children, in the order made.
     std::vector<int> enfantsDuCouple(std::size_t couple) const;
     // The couple a person belongs to, if any.
     std::optional<std::size_t> coupleDe(int id) const;
@@ -89,7 +101,9 @@ public:
 private:
     struct SansPersonne {};
     explicit Arbre(SansPersonne) {}
-    int ajouter(Personne personne);
+    // None when the parents have kEnfantsParCouple children already, or the ids ran out.
+    std::optional<int> ajouter(Personne personne);
+    std::optional<std::string_view> refusDUnEnfantDe(int mere, int pere) const;
     void ranger();
 
     std::vector<Personne> personnes_;

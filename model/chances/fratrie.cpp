@@ -1,9 +1,11 @@
 #include "fratrie.h"
 
+#include <algorithm>
+
 namespace brassolie {
 
 void Fratrie::ajouterALaMain(const Enfant& enfant) {
-    if (enfant.complet())
+    if (enfant.complet() && placesRestantes() > 0)
         ajouter(avecSesPhenotypes(*famille_, enfant), false);
 }
 
@@ -38,16 +40,23 @@ std::optional<Fratrie> Fratrie::depuis(const Famille& famille, const std::vector
                                        std::string* erreur) {
     Fratrie fratrie(famille);
     fratrie.enfants_.reserve(enfants.size());
+    std::vector<int> liens;
     for (const EnfantDeLaFratrie& e : enfants) {
         std::optional<std::string_view> refus = refusDeLEnfant(famille, e.enfant);
         if (!refus && !e.enfant.complet())
             refus = "un enfant de la fratrie n'est pas fini";
+        if (!refus && e.dansLArbre) {
+            if (std::find(liens.begin(), liens.end(), *e.dansLArbre) != liens.end())
+                refus = "deux enfants de la fratrie sont le même enfant de l'arbre";
+            liens.push_back(*e.dansLArbre);
+        }
         if (refus) {
             if (erreur)
                 *erreur = *refus;
             return std::nullopt;
         }
         fratrie.ajouter(e.enfant, e.auHasard);
+        fratrie.enfants_.back().dansLArbre = e.dansLArbre;
     }
     return fratrie;
 }

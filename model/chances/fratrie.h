@@ -6,6 +6,7 @@
 #include "chances.h"
 #include "heredite.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -17,10 +18,18 @@ namespace brassolie {
 struct EnfantDeLaFratrie {
     Enfant enfant;    // every allele given, every phenotype decided
     bool auHasard;    // made by chance rather than by the pupil's hand
+    // The same child in the family tree (its id there), once put in it: one child, never two
+    // copies of it in the tree.
+    std::optional<int> dansLArbre = std::nullopt;
+    friend bool operator==(const EnfantDeLaFratrie&, const EnfantDeLaFratrie&) = default;
 };
 
 class Fratrie {
 public:
+    // The children a couple keeps, at most: the largest work the program makes still fits in its
+    // file (see kTailleMaxDUnTravail), whatever the pupil does.
+    static constexpr std::size_t kEnfantsMax = 10'000;
+
     explicit Fratrie(const Famille& famille) : famille_(&famille) {}
     // The children restored in the order made, the counts following from them; none when one of
     // them is not whole or could not be a child of this couple (see refusDeLEnfant()).
@@ -30,13 +39,23 @@ public:
     const Famille& famille() const { return *famille_; }
     const std::vector<EnfantDeLaFratrie>& enfants() const { return enfants_; }
 
-    // The child the pupil finished on the family screen; ignored while an allele is missing.
+    // How many more children the couple can keep.
+    std::size_t placesRestantes() const { return kEnfantsMax - std::min(kEnfantsMax, enfants_.size()); }
+    // The child the pupil finished on the family screen; ignored while an allele is missing, or
+    // when there is no place left.
     void ajouterALaMain(const Enfant& enfant);
+    // As many as there are places left, up to `nombre`.
     template <std::uniform_random_bit_generator Hasard>
     void ajouterAuHasard(int nombre, Hasard& hasard) {
-        enfants_.reserve(enfants_.size() + std::size_t(nombre));
-        for (int i = 0; i < nombre; ++i)
+        const std::size_t n = std::min(placesRestantes(), std::size_t(std::max(nombre, 0)));
+        enfants_.reserve(enfants_.size() + n);
+        for (std::size_t i = 0; i < n; ++i)
             ajouter(enfantAuHasard(*famille_, hasard), true);
+    }
+    // The child at `rang` is in the family tree under this id.
+    void relierALArbre(std::size_t rang, int id) {
+        if (rang < enfants_.size())
+            enfants_[rang].dansLArbre = id;
     }
     // The couple is left: its children are forgotten.
     void oublier();

@@ -1,6 +1,7 @@
 #include "siblingswindow.h"
 
 #include "captionbutton.h"
+#include "controls.h"
 #include "fonts.h"
 #include "oddschart.h"
 #include "portraitdelegate.h"
@@ -13,6 +14,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListView>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -52,6 +54,7 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, const TreeStore* tree)
     auto* buttons = new QHBoxLayout;
     for (const ChanceButton& b : kChanceButtons) {
         auto* button = new CaptionButton(b.name, b.caption, b.tooltip, this);
+        chanceButtons_.push_back(button);
         hover_.add(button);
         buttons->addWidget(button);
         connect(button, &QAbstractButton::clicked, this, [this, count = b.count] { addChance(count); });
@@ -101,8 +104,10 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, const TreeStore* tree)
     connect(&store, &SiblingsStore::childrenAdded, this, &SiblingsWindow::refreshCounts);
     connect(&store, &SiblingsStore::forgotten, this, &SiblingsWindow::refreshCounts);
     connect(&store, &SiblingsStore::putInTreeChanged, this, &SiblingsWindow::refreshPutInTree);
-    if (tree_)
+    if (tree_) {
         connect(tree_, &TreeStore::exerciceChanged, this, &SiblingsWindow::refreshPutInTree);
+        connect(tree_, &TreeStore::changed, this, &SiblingsWindow::refreshPutInTree);
+    }
     connect(gallery_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &SiblingsWindow::refreshPutInTree);
     connect(putInTree_, &QAbstractButton::clicked, this, [this] {
         if (const QModelIndex current = gallery_->currentIndex(); current.isValid())
@@ -128,24 +133,37 @@ void SiblingsWindow::addChance(int count) {
     gallery_->scrollToBottom();
 }
 
-// Only a child chosen in the gallery, and not yet in the tree, can go into it; none goes into an
-// exercise's tree.
+// Only a child chosen in the gallery, and not yet in the tree, can go into it, while the couple
+// has room there; none goes into an exercise's tree.
 void SiblingsWindow::refreshPutInTree() {
     const QModelIndex current = gallery_->currentIndex();
     const bool chosen = current.isValid() && gallery_->selectionModel()->isSelected(current);
     const bool already = chosen && store_.inTree(std::size_t(current.row()));
     const bool fixed = tree_ && tree_->exercice();
-    putInTree_->setEnabled(store_.hasTree() && chosen && !already && !fixed);
+    const std::optional<std::string_view> full =
+        tree_ ? tree_->arbre().refusDUnEnfant(store_.fratrie().famille()) : std::nullopt;
+    putInTree_->setEnabled(store_.hasTree() && chosen && !already && !fixed && !full);
     const QString fixedTree = QString::fromUtf8(kArbreFixeDansUnExercice);
-    putInTree_->setToolTip(fixed ? fixedTree : QString::fromUtf8(kPutInTree));
+    putInTree_->setToolTip(fixed ? fixedTree : full && !already ? toQString(*full) : QString::fromUtf8(kPutInTree));
     putInTree_->setAccessibleDescription(fixed     ? fixedTree
                                          : !chosen  ? QStringLiteral("choisis d'abord un enfant dans la galerie")
                                          : already ? QStringLiteral("cet enfant est déjà dans l'arbre")
+                                         : full    ? toQString(*full)
                                                    : QStringLiteral("cet enfant ira dans l'arbre de famille"));
 }
 
 void SiblingsWindow::refreshCounts() {
     refreshPutInTree();
+    // The couple keeps so many children at most: then no more are made.
+    const bool room = store_.fratrie().placesRestantes() > 0;
+    const QString full = QStringLiteral("Ce couple a déjà %1 enfants : c'est le plus que le programme garde.")
+                             .arg(QLocale().toString(qlonglong(Fratrie::kEnfantsMax)));
+    for (std::size_t i = 0; i < chanceButtons_.size(); ++i) {
+        const QString help = room ? toQString(kChanceButtons[i].tooltip) : full;
+        chanceButtons_[i]->setEnabled(room);
+        chanceButtons_[i]->setToolTip(help);
+        chanceButtons_[i]->setAccessibleDescription(help);
+    }
     const int madeByChance = store_.fratrie().nombreAuHasard();
     madeByChanceLabel_->setText(madeByChance == 0 ? QStringLiteral("Aucun enfant fait au hasard pour l'instant.")
                                                   : QStringLiteral("Sur %1 enfant%2 fait%2 au hasard :")

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QListView;
 
@@ -51,6 +53,7 @@ private:
     QLabel* different_;
     QLabel* madeByChanceLabel_;
     CaptionButton* putInTree_;
+    std::vector<CaptionButton*> chanceButtons_;
     HoverGroup hover_;
 };
 

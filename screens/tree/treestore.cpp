@@ -28,7 +28,8 @@ std::optional<std::size_t> TreeStore::formerCouple(int a, int b) {
 
 std::vector<int> TreeStore::enfantsAuHasard(std::size_t couple, int combien) {
     std::vector<int> ids;
-    for (int i = 0; i < combien && !exercice_; ++i)
+    // As many as the couple has room for: none leaves the tree to make room.
+    for (int i = 0; i < combien && !exercice_ && !arbre_.refusDUnEnfant(couple); ++i)
         if (const auto id = arbre_.ajouterEnfantAuHasard(couple, hasard_))
             ids.push_back(*id);
     if (!ids.empty())

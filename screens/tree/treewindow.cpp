@@ -27,7 +27,7 @@ namespace {
 const QString kNoCouple = QStringLiteral("Forme d'abord un couple : un enfant de chaque famille.");
 const QString kShowAlleles = QStringLiteral("écrire les deux allèles de chacun sous son symbole");
 const QString kHiddenForDefi = QStringLiteral("Les allèles restent cachés pendant un défi sur l'arbre.");
-const QString kHiddenInExercise = QStringLiteral("Dans un exercice, les allèles restent cachés.");
+const QString kHiddenInExercise = QString::fromUtf8(kAllelesCachesDansUnExercice);
 const QString kNewTree = QStringLiteral("vider l'arbre : il ne reste que les parents des deux familles");
 const QString kSaveExercise =
     QStringLiteral("enregistrer une copie pour les élèves : l'arbre ne pourra pas changer et les allèles seront cachés");
@@ -208,18 +208,31 @@ void TreeWindow::refresh() {
     if (couple) {
         const CoupleDeLArbre& c = arbre.couples()[*couple];
         names = QStringLiteral("%1 et %2").arg(toQString(arbre.numero(c.mere)), toQString(arbre.numero(c.pere)));
-        picker_->setCouple(arbre, c);
+        if (store_.allelesCaches())
+            picker_->forgetCouple();
+        else
+            picker_->setCouple(arbre, c);
     } else {
+        picker_->forgetCouple();
         picker_->hide();
         addChild_->hide();
     }
     const bool on = couple.has_value();
     const QString one = on ? QStringLiteral("un enfant de plus pour %1 : chaque parent donne un allèle au hasard").arg(names) : kNoCouple;
     const QString four = on ? QStringLiteral("quatre enfants de plus pour %1, faits au hasard").arg(names) : kNoCouple;
-    setHelp(oneChild_, on && !fixed, fixed.value_or(one));
-    setHelp(fourChildren_, on && !fixed, fixed.value_or(four));
-    if (fixed)
-        setHelp(byHand_, false, *fixed);
+    // A couple with all the children the tree keeps for it has no more.
+    std::optional<QString> full;
+    if (couple)
+        if (const auto refus = arbre.refusDUnEnfant(*couple))
+            full = toQString(*refus);
+    const auto noChild = fixed ? fixed : full;
+    setHelp(oneChild_, on && !noChild, noChild.value_or(one));
+    setHelp(fourChildren_, on && !noChild, noChild.value_or(four));
+    if (noChild) {
+        setHelp(byHand_, false, *noChild);
+        picker_->hide();
+        addChild_->hide();
+    }
     else if (store_.allelesCaches())
         setHelp(byHand_, false, kHiddenForDefi);
     else

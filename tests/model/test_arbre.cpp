@@ -108,7 +108,8 @@ private slots:
     }
 
     // Over 10 000 children of a couple made by chance, each parent gives each of its two alleles
-    // to half of them; only the latest children stay in the tree.
+    // to half of them. The tree keeps kEnfantsParCouple of them and then refuses more: no child
+    // leaves it to make room.
     void transmissionAuHasard() {
         Arbre arbre;
         const int mere = *arbre.ajouterEnfantDeLaFamille(familleNumero(1), enfant(1, kFille | 0x5550));
@@ -119,8 +120,12 @@ private slots:
         constexpr int kEnfants = 10000;
         // [Parent][Caractere]: children given that parent's second allele.
         std::array<std::array<int, kNbCaracteres>, 2> seconds{};
+        // The draw the tree makes for each child, each made apart from the tree: the tree itself
+        // takes only a few.
+        std::uniform_int_distribution<unsigned> seizeChoix(0, 0xFFFF);
         for (int i = 0; i < kEnfants; ++i) {
-            const Personne& e = *arbre.personne(*arbre.ajouterEnfantAuHasard(*couple, hasard));
+            const Personne e = Personne::enfantDe(*arbre.personne(mere), *arbre.personne(pere),
+                                                  static_cast<std::uint16_t>(seizeChoix(hasard)));
             for (Parent p : kParents) {
                 const Personne& parent = *arbre.personne(p == Parent::Mere ? mere : pere);
                 for (Caractere c : kCaracteres)
@@ -142,7 +147,13 @@ private slots:
             }
         }
         QVERIFY(paires >= 8);
-        QCOMPARE(arbre.enfantsDuCouple(*couple).size(), Arbre::kEnfantsParCouple);
+        for (std::size_t i = 0; i < Arbre::kEnfantsParCouple; ++i)
+            QVERIFY(arbre.ajouterEnfantAuHasard(*couple, hasard));
+        const std::vector<int> gardes = arbre.enfantsDuCouple(*couple);
+        QCOMPARE(arbre.refusDUnEnfant(*couple), std::optional(kTropDEnfants));
+        QVERIFY(!arbre.ajouterEnfantAuHasard(*couple, hasard));
+        QVERIFY(!arbre.ajouterEnfantALaMain(*couple, 0));
+        QCOMPARE(arbre.enfantsDuCouple(*couple), gardes);
     }
 
     // Two children of generation II and the couples formed before: the reason for a refusal,
@@ -222,13 +233,18 @@ private slots:
         // All picks set: each parent gave the allele it got from its own father.
         QCOMPARE(enfant1.allele(Caractere::Cheveux, Parent::Mere), arbre.personne(f2)->allele(Caractere::Cheveux, Parent::Pere));
 
+        // Family 1's couple has 3 children in the tree: 3 more join it, the others are refused,
+        // and nobody leaves to make room.
+        int ajoutes = 0;
         for (int i = 0; i < 7; ++i)
-            arbre.ajouterEnfantDeLaFamille(familleNumero(1), enfant(1, kFille));
+            ajoutes += arbre.ajouterEnfantDeLaFamille(familleNumero(1), enfant(1, kFille)) ? 1 : 0;
+        QCOMPARE(ajoutes, 3);
+        QCOMPARE(arbre.refusDUnEnfant(familleNumero(1)), std::optional(kTropDEnfants));
+        QCOMPARE(arbre.refusDUnEnfant(familleNumero(2)), std::nullopt);
         const auto restants = arbre.generation(2);
         QCOMPARE(std::count_if(restants.begin(), restants.end(), [&](int id) { return arbre.personne(id)->famille == 1; }),
                  std::ptrdiff_t(Arbre::kEnfantsParCouple));
-        QVERIFY(!arbre.personne(f1));
-        QVERIFY(arbre.personne(g1) && arbre.personne(h1) && arbre.personne(e1));
+        QVERIFY(arbre.personne(f1) && arbre.personne(g1) && arbre.personne(h1) && arbre.personne(e1));
 
         arbre.nouvelArbre();
         QCOMPARE(arbre.personnes().size(), std::size_t(4));

@@ -153,17 +153,30 @@ private slots:
     void auHasard() {
         QFETCH(int, numero);
         const Famille& f = familleNumero(numero);
-        Fratrie fratrie(f);
         std::mt19937 hasard(20261213u + unsigned(numero));
-        fratrie.ajouterAuHasard(100000, hasard);
-        QCOMPARE(fratrie.nombreAuHasard(), 100000);
-        for (const EnfantDeLaFratrie& membre : fratrie.enfants())
-            QVERIFY(membre.auHasard && !chanceDeLEnfant(f, membre.enfant).nulle());
+        std::array<int, kNbPhenotypes> observes{};
+        int faits = 0;
+        for (int fois = 0; fois < 10; ++fois) {
+            Fratrie fratrie(f);
+            // Asked for more than it keeps: it makes as many as it keeps, and no more.
+            fratrie.ajouterAuHasard(int(Fratrie::kEnfantsMax) + 1, hasard);
+            QCOMPARE(fratrie.enfants().size(), Fratrie::kEnfantsMax);
+            QCOMPARE(fratrie.placesRestantes(), std::size_t(0));
+            fratrie.ajouterALaMain(enfantDesChoix(f, 0));
+            QCOMPARE(fratrie.enfants().size(), Fratrie::kEnfantsMax);
+            faits += fratrie.nombreAuHasard();
+            for (const EnfantDeLaFratrie& membre : fratrie.enfants())
+                QVERIFY(membre.auHasard && !chanceDeLEnfant(f, membre.enfant).nulle());
+            for (std::size_t k = 0; k < kNbPhenotypes; ++k)
+                observes[k] += fratrie.observes(PhenotypeId(k));
+        }
+        QCOMPARE(faits, 100000);
         int vus = 0;
         for (Caractere c : kCaracteres)
             for (const ChanceDuPhenotype& l : chancesDesPhenotypes(f, c)) {
-                vus += fratrie.observes(l.phenotype);
-                const double part = fratrie.observes(l.phenotype) / 100000.0;
+                const int observe = observes[static_cast<std::size_t>(l.phenotype)];
+                vus += observe;
+                const double part = observe / 100000.0;
                 QVERIFY2(std::abs(part - l.chance.valeur()) <= 0.01,
                          qPrintable(QStringLiteral("%1: %2 for %3").arg(QString::fromStdString(nomDuPhenotype(l.phenotype)))
                                         .arg(part).arg(texte(l.chance))));
