@@ -45,6 +45,11 @@ Travail captureWork(const ScreenRegistry& screens, bool asExercise) {
         CoupleState& couple = screens.couple(numero);
         TravailDUneFamille& famille = travail.familles[rangDeLaFamille(numero)];
         famille.fratrie = couple.siblings().fratrie().enfants();
+        // A link to a person the tree no longer holds (« nouvel arbre ») is no link: written, it
+        // could name a person of the same id made after the file is opened again.
+        for (EnfantDeLaFratrie& enfant : famille.fratrie)
+            if (enfant.dansLArbre && !arbre.personne(*enfant.dansLArbre))
+                enfant.dansLArbre.reset();
         famille.enfantEnCours = couple.enfant();
         famille.defis = couple.defis().etat();
         // An exercise keeps the seed of the tree's défis even before one is drawn: the whole
@@ -53,6 +58,13 @@ Travail captureWork(const ScreenRegistry& screens, bool asExercise) {
         if (defisDeLArbre.commencee() || travail.exercice)
             famille.defisDeLArbre = defisDeLArbre;
         famille.arbreChoisi = couple.defis().arbreChoisi();
+        // Every pupil starts the exercise afresh: the same tree and the same défis, but no score,
+        // no défi begun and no child half made.
+        if (asExercise) {
+            famille.enfantEnCours = Enfant{};
+            famille.defis.reset();
+            famille.defisDeLArbre = EtatDeLaSerieDeLArbre{.graine = defisDeLArbre.graine, .sorte = defisDeLArbre.sorte};
+        }
     }
     travail.ecran = asExercise ? EcranOuvert::Arbre : screenInFront(screens);
     travail.zoom = Zoom::program().percent();

@@ -121,6 +121,8 @@ ValeurJson ecrireFamille(const TravailDUneFamille& f) {
     for (const EnfantDeLaFratrie& e : f.fratrie) {
         ValeurJson enfant = ValeurJson::objet(true);
         enfant.ajouter("auHasard", ValeurJson::booleen(e.auHasard));
+        if (e.dansLArbre)
+            enfant.ajouter("arbre", ValeurJson::entier(*e.dansLArbre));
         fratrie.pousser(ecrireEnfant(e.enfant, std::move(enfant)));
     }
     o.ajouter("fratrie", std::move(fratrie));
@@ -137,8 +139,8 @@ ValeurJson ecrireFamille(const TravailDUneFamille& f) {
 // stops it and is kept, in a few words.
 class Lecteur {
 public:
-    // `taille`: the file's, which bounds what its lists can hold.
-    explicit Lecteur(std::size_t taille) : taille_(taille) {}
+    // `taille`: the file's, which bounds what its lists can hold; `version`: its format's.
+    Lecteur(std::size_t taille, int version) : taille_(taille), version_(version) {}
 
     const std::string& erreur() const { return erreur_; }
 
@@ -292,7 +294,8 @@ public:
     bool personne(VueJson v, Personne& p) {
         if (!cles(v, "personne", {"id", "generation", "famille", "mere", "pere", "famillesDesAlleles", "alleles"}))
             return false;
-        constexpr std::int64_t kIdMax = 1'000'000'000;
+        // The tree gives no id beyond this: every tree it makes can be read back.
+        constexpr std::int64_t kIdMax = Arbre::kIdMax;
         constexpr std::int64_t kGenerationMax = 1000;
         if (!entier(*v.membre("id"), "id", 1, kIdMax, p.id) ||
             !entier(*v.membre("generation"), "generation", 1, kGenerationMax, p.generation) ||
@@ -430,11 +433,20 @@ public:
         if (!fratrie)
             return false;
         f.fratrie.reserve(fichesAuPlus(fratrie->size(), Fratrie::kEnfantsMax));
+        // Since version 2, a child put in the tree says which person of the tree it is.
         for (const VueJson e : *fratrie) {
             EnfantDeLaFratrie lu{};
-            if (!cles(e, "fratrie", {"auHasard", "alleles", "droite"}) ||
+            const bool connues = version_ >= 2 ? cles(e, "fratrie", {"auHasard", "alleles", "droite"}, {"arbre"})
+                                               : cles(e, "fratrie", {"auHasard", "alleles", "droite"});
+            if (!connues ||
                 !booleen(*e.membre("auHasard"), "auHasard", lu.auHasard) || !enfant(e, famille, lu.enfant))
                 return false;
+            if (const auto id = e.membre("arbre")) {
+                int n = 0;
+                if (!entier(*id, "arbre", 1, Arbre::kIdMax, n))
+                    return false;
+                lu.dansLArbre = n;
+            }
             f.fratrie.push_back(lu);
         }
         std::string refus;
@@ -466,8 +478,24 @@ public:
             return false;
         for (int numero : kFamilles)
             if (!famille((*familles)[std::size_t(rangDeLaFamille(numero))], familleNumero(numero),
-                         t.familles[rangDeLaFamille(numero)]))
+                         t.familles[rangDeLaFamille(numero)]) ||
+                !liens(t, numero))
                 return false;
+        return true;
+    }
+
+    // A child of the siblings put in the tree is that person of the tree: a child of the same
+    // couple, with the same alleles.
+    bool liens(const Travail& t, int numero) {
+        for (const EnfantDeLaFratrie& e : t.familles[rangDeLaFamille(numero)].fratrie) {
+            if (!e.dansLArbre)
+                continue;
+            const auto p = std::find_if(t.personnes.begin(), t.personnes.end(),
+                                        [&](const Personne& q) { return q.id == *e.dansLArbre; });
+            if (p == t.personnes.end() || p->generation != 2 || p->famille != numero ||
+                p->alleles != Personne::enfantDeLaFamille(familleNumero(numero), e.enfant).alleles)
+                return faute("un enfant de la fratrie n'est pas celui de l'arbre qu'il dit être");
+        }
         return true;
     }
 
@@ -480,6 +508,7 @@ private:
     }
 
     std::size_t taille_;
+    int version_;
     std::string erreur_;
 };
 
@@ -559,9 +588,9 @@ LectureDeTravail lireTravail(std::string_view octets) {
         return abime("« version » n'est pas un nombre entier");
     if (*numero > kVersionDuTravail)
         return refus(kVersionPlusRecente);
-    if (*numero < kVersionDuTravail)
+    if (*numero < kPremiereVersionDuTravail)
         return abime("« version » n'est pas dans les limites");
-    Lecteur lecteur(octets.size());
+    Lecteur lecteur(octets.size(), int(*numero));
     Travail travail;
     if (!lecteur.travail(racine, travail))
         return abime(lecteur.erreur());

@@ -13,7 +13,10 @@
 namespace brassolie {
 
 inline constexpr std::string_view kFormatDuTravail = "brassolie";
-inline constexpr int kVersionDuTravail = 1;
+// Raised at every change of the format; every older version still opens. 2: a child of the
+// siblings says which person of the tree it is, once put in the tree.
+inline constexpr int kVersionDuTravail = 2;
+inline constexpr int kPremiereVersionDuTravail = 1;
 // A full tree with 10 000 children on each family screen takes about 6.5 MB; the program checks a
 // file's size before reading it.
 inline constexpr std::size_t kTailleMaxDUnTravail = 8u * 1024u * 1024u;

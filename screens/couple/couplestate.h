@@ -53,7 +53,9 @@ public:
 
     // Where the children the pupil finishes here go, and those put in the tree from the siblings
     // window: the family tree.
-    void setTree(SiblingsStore::PutInTree putInTree) { siblings_.setTree(std::move(putInTree)); }
+    void setTree(SiblingsStore::PutInTree putInTree, SiblingsStore::InTree inTree) {
+        siblings_.setTree(std::move(putInTree), std::move(inTree));
+    }
 
 private:
     const Famille* famille_;

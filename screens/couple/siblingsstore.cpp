@@ -26,7 +26,6 @@ void SiblingsStore::addByChance(int count) {
 
 void SiblingsStore::forget() {
     fratrie_.oublier();
-    inTree_.clear();
     emit forgotten();
 }
 
@@ -37,13 +36,20 @@ void SiblingsStore::remplacer(Fratrie fratrie) {
         emit childrenAdded(0, n - 1);
 }
 
+bool SiblingsStore::inTree(std::size_t index) const {
+    if (index >= fratrie_.enfants().size())
+        return false;
+    const std::optional<int> id = fratrie_.enfants()[index].dansLArbre;
+    return id && inTree_ && inTree_(*id);
+}
+
 void SiblingsStore::putInTree(std::size_t index) {
     if (!putInTree_ || index >= fratrie_.enfants().size() || inTree(index))
         return;
-    if (!putInTree_(fratrie_.famille(), fratrie_.enfants()[index].enfant))
+    const std::optional<int> id = putInTree_(fratrie_.famille(), fratrie_.enfants()[index].enfant);
+    if (!id)
         return;
-    inTree_.resize(fratrie_.enfants().size());
-    inTree_[index] = true;
+    fratrie_.relierALArbre(index, *id);
     emit putInTreeChanged();
 }
 

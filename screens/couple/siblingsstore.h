@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -24,18 +25,26 @@ public:
     void addByChance(int count);
     // The couple is left: the children go (from here; those put in the family tree stay there).
     void forget();
-    // An opened work's children take the place of these; none of them counts as put in the tree
-    // from here.
+    // An opened work's children take the place of these, with their links to the tree.
     void remplacer(Fratrie fratrie);
 
-    // Where « mettre dans l'arbre » puts a child: the program's family tree. False when the tree
-    // refuses it (an exercise's tree is fixed).
-    using PutInTree = std::function<bool(const Famille&, const Enfant&)>;
-    void setTree(PutInTree putInTree) { putInTree_ = std::move(putInTree); }
+    // Where « mettre dans l'arbre » puts a child: the program's family tree. Its id there, or
+    // none when the tree refuses it (an exercise's tree is fixed, the couple has all its
+    // children there).
+    using PutInTree = std::function<std::optional<int>(const Famille&, const Enfant&)>;
+    // Whether the tree still holds the person of this id (« nouvel arbre » empties it).
+    using InTree = std::function<bool(int id)>;
+    void setTree(PutInTree putInTree, InTree inTree) {
+        putInTree_ = std::move(putInTree);
+        inTree_ = std::move(inTree);
+    }
     bool hasTree() const { return bool(putInTree_); }
     // The child at this place in the gallery joins the tree, once, if the tree takes it.
     void putInTree(std::size_t index);
-    bool inTree(std::size_t index) const { return index < inTree_.size() && inTree_[index]; }
+    // The child at this place is in the tree: it was put there, and the tree still holds it.
+    bool inTree(std::size_t index) const;
+    // The tree changed: whether each child is in it may have too.
+    void treeChanged() { emit putInTreeChanged(); }
     // Fixes the chance draws, for tests and benchmarks.
     void seed(std::uint32_t value) { random_.seed(value); }
 
@@ -48,7 +57,7 @@ private:
     Fratrie fratrie_;
     std::mt19937 random_;
     PutInTree putInTree_;
-    std::vector<bool> inTree_; // by the children's places in fratrie_
+    InTree inTree_;
 
 };
 

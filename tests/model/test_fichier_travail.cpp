@@ -52,6 +52,8 @@ Travail exemple() {
     Travail t;
     prendreLArbre(t, arbre);
     TravailDUneFamille& f = t.familles[0];
+    // The mother of generation II was made on family 1's screen: she is among its siblings too.
+    f.fratrie.push_back({enfant(1, kFille | 0x5550), false, mere});
     f.enfantEnCours = demiEnfant(1);
     f.defis = SerieDeDefis(familleNumero(1), 2026, f.enfantEnCours).etat();
     SerieDeLArbre defisDeLArbre(2026, 1);
@@ -96,6 +98,11 @@ Travail arbreComplet() {
         Fratrie fratrie(famille);
         fratrie.ajouterALaMain(enfant(numero, 0x0F0F));
         fratrie.ajouterAuHasard(20, hasard);
+        // Family 1's first daughter of the tree is among its siblings too, as the same child.
+        if (numero == 1) {
+            fratrie.ajouterALaMain(enfant(1, kFille));
+            fratrie.relierALArbre(fratrie.enfants().size() - 1, filles[0]);
+        }
         auto& f = t.familles[rangDeLaFamille(famille)];
         f.fratrie = fratrie.enfants();
         f.enfantEnCours = demiEnfant(numero);
@@ -202,7 +209,8 @@ private slots:
 
     void leFichierSeLit() {
         const QByteArray fichier = octets(ecrireTravail(arbreComplet()));
-        QVERIFY(fichier.startsWith("{\n  \"format\": \"brassolie\",\n  \"version\": 1,\n"));
+        QVERIFY(fichier.startsWith("{\n  \"format\": \"brassolie\",\n  \"version\": " +
+                                   QByteArray::number(kVersionDuTravail) + ",\n"));
         const LectureDeTravail lu = lireTravail(vue(fichier));
         QVERIFY(lu.travail);
         const Travail attendu = arbreComplet();
@@ -259,6 +267,26 @@ private slots:
         QCOMPARE(octets(ecrireTravail(*lu.travail)), contenu);
     }
 
+    // A file of every version the program wrote opens, and is written again in today's.
+    void anciennesVersions_data() {
+        QTest::addColumn<QString>("nom");
+        for (int version = kPremiereVersionDuTravail; version < kVersionDuTravail; ++version)
+            QTest::addRow("version %d", version) << QStringLiteral("version%1.brassolie").arg(version);
+    }
+    void anciennesVersions() {
+        QFETCH(QString, nom);
+        QFile fichier(QStringLiteral(BRASSOLIE_TRAVAUX_DIR "/") + nom);
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        const LectureDeTravail lu = lireTravail(vue(fichier.readAll()));
+        QVERIFY2(lu.travail, lu.erreur.c_str());
+        const Travail attendu = exemple();
+        QCOMPARE(lu.travail->couples, attendu.couples);
+        QCOMPARE(lu.travail->personnes.size(), attendu.personnes.size());
+        const QByteArray aujourdhui = octets(ecrireTravail(*lu.travail));
+        QVERIFY(aujourdhui.contains(QStringLiteral("\"version\": %1,").arg(kVersionDuTravail).toUtf8()));
+        QVERIFY(lireTravail(vue(aujourdhui)).travail);
+    }
+
     void fichiersAbimes_data() {
         QTest::addColumn<QByteArray>("fichier");
         QTest::addColumn<QString>("message");
@@ -277,11 +305,28 @@ private slots:
             << QByteArray("{\"name\": \"brassolie-like\", \"version\": 1, \"items\": []}") << qs(kPasUnTravail);
         QTest::addRow("une liste JSON") << QByteArray("[1, 2, 3]") << qs(kPasUnTravail);
         QTest::addRow("format d'un autre type") << remplace(valide, "\"brassolie\"", "1") << qs(kPasUnTravail);
-        QTest::addRow("version 99") << remplace(valide, "\"version\": 1", "\"version\": 99") << qs(kVersionPlusRecente);
-        QTest::addRow("version 0") << remplace(valide, "\"version\": 1", "\"version\": 0")
+        const QString version = QStringLiteral("\"version\": %1").arg(kVersionDuTravail);
+        QTest::addRow("version 99") << remplace(valide, version, "\"version\": 99") << qs(kVersionPlusRecente);
+        QTest::addRow("version 0") << remplace(valide, version, "\"version\": 0")
                                    << abime + "« version » n'est pas dans les limites.";
-        QTest::addRow("version en texte") << remplace(valide, "\"version\": 1", "\"version\": \"1\"")
+        QTest::addRow("version en texte") << remplace(valide, version, "\"version\": \"1\"")
                                           << abime + "« version » n'est pas un nombre entier.";
+        // The link from a child of the siblings to the same child in the tree, since version 2.
+        const QString pasLeMeme = abime + "un enfant de la fratrie n'est pas celui de l'arbre qu'il dit être.";
+        QTest::addRow("lien vers personne") << ecrit([](Travail& t) { t.familles[0].fratrie.back().dansLArbre = 999; })
+                                            << pasLeMeme;
+        QTest::addRow("lien vers un autre enfant") << ecrit([](Travail& t) {
+            t.familles[0].fratrie.back().dansLArbre = t.familles[0].fratrie.back().dansLArbre.value() + 1;
+        }) << pasLeMeme;
+        QTest::addRow("lien vers l'autre famille") << ecrit([](Travail& t) {
+            t.familles[1].fratrie.front().dansLArbre = t.familles[0].fratrie.back().dansLArbre;
+        }) << pasLeMeme;
+        QTest::addRow("deux enfants, une personne") << ecrit([](Travail& t) {
+            std::vector<EnfantDeLaFratrie>& fratrie = t.familles[0].fratrie;
+            fratrie.push_back(fratrie.back());
+        }) << abime + "deux enfants de la fratrie sont le même enfant de l'arbre.";
+        QTest::addRow("lien dans la version 1")
+            << remplace(valide, version, "\"version\": 1") << abime + "la clé « arbre » est inconnue.";
         QTest::addRow("caractère inconnu") << remplace(valide, "\"cheveux\"", "\"ailes\"")
                                            << abime + "le caractère « ailes » est inconnu.";
         QTest::addRow("caractère manquant") << remplace(valide, "\"nez\": \\[\"[^\"]+\", \"[^\"]+\"\\], ", "")
