@@ -61,12 +61,13 @@ void setUpApplication(QApplication& app) {
     installAccessibleControls();
 }
 
-int runProgram(std::optional<std::uint32_t> graine, const QString& fichier) {
+int runProgram(std::optional<std::uint32_t> graine, const QString& fichier, bool keepZoom) {
     int status = 0;
     {
         ScreenRegistry screens(graine.value_or(ScreenRegistry::graineAuHasard()));
         QObject::connect(&screens, &ScreenRegistry::finished, qApp, &QApplication::quit, Qt::QueuedConnection);
         WorkFile work(screens, systemDialogs());
+        work.keepZoom(keepZoom);
         WorkKeys keys(work, nullptr);
         qApp->installEventFilter(&keys);
         screens.setLeaveCheck([&work] { return work.mayLeave(); });

@@ -19,7 +19,9 @@ void setUpApplication(QApplication& app);
 
 // Opens the start screen and runs until the program ends; returns the event loop's status.
 // `graine` fixes what is drawn by chance (défis, children); none draws a fresh seed. `fichier`,
-// a saved work, opens at start on the screen it was saved on.
-int runProgram(std::optional<std::uint32_t> graine = std::nullopt, const QString& fichier = QString());
+// a saved work, opens at start on the screen it was saved on. `keepZoom`: the zoom set before
+// (the command line's) stays whatever zoom a work opened keeps.
+int runProgram(std::optional<std::uint32_t> graine = std::nullopt, const QString& fichier = QString(),
+               bool keepZoom = false);
 
 } // namespace brassolie

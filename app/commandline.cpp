@@ -125,6 +125,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             } else {
                 return badZoom(value);
             }
+            line.zoomGiven = true;
         } else {
             return error(QStringLiteral("option inconnue « %1 ». Voir « %2 --help ».").arg(argument, kProgram));
         }

@@ -15,6 +15,7 @@ struct CommandLine {
     Action action = Action::Run;
     int zoomPercent = 100; // a zoom step
     bool zoomFit = false;  // the largest step that fits the screen
+    bool zoomGiven = false; // then it wins over the zoom a work opened keeps
     // The seed of the défis and of the children made by chance; none draws a fresh one.
     std::optional<std::uint32_t> graine;
     // A saved work to open at start (a .brassolie file); empty for a new work.

@@ -27,5 +27,5 @@ int main(int argc, char* argv[]) {
         zoom.fit();
     else
         zoom.setPercent(options.zoomPercent);
-    return brassolie::runProgram(options.graine, options.fichier);
+    return brassolie::runProgram(options.graine, options.fichier, options.zoomGiven);
 }

@@ -15,9 +15,10 @@ ScreenRegistry::ScreenRegistry(std::uint32_t graine) : graine_(graine), tree_(st
     for (int numero : kFamilles) {
         auto& couple = couples_[rangDeLaFamille(numero)];
         couple = std::make_unique<CoupleState>(familleNumero(numero), graine_);
-        couple->setTree([tree = tree_.get()](const Famille& famille, const Enfant& enfant) {
-            return tree->ajouterEnfantDeLaFamille(famille, enfant).has_value();
-        });
+        couple->setTree([tree = tree_.get()](const Famille& famille,
+                                             const Enfant& enfant) { return tree->ajouterEnfantDeLaFamille(famille, enfant); },
+                        [tree = tree_.get()](int id) { return tree->arbre().personne(id) != nullptr; });
+        connect(tree_.get(), &TreeStore::changed, &couple->siblings(), &SiblingsStore::treeChanged);
     }
 }
 
@@ -153,6 +154,9 @@ void ScreenRegistry::showTree() {
 
 // One such window at a time: asked for another couple, it is made again for that couple.
 void ScreenRegistry::showTreeGametes(int mere, int pere, std::optional<Caractere> grid) {
+    // They show the parents' alleles, which an exercise hides, whichever window asks.
+    if (tree_->exercice())
+        return;
     const auto& couples = tree_->arbre().couples();
     const auto found = std::find(couples.begin(), couples.end(), CoupleDeLArbre{mere, pere});
     if (found == couples.end())

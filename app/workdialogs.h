@@ -11,6 +11,8 @@ class QWidget;
 namespace brassolie {
 
 enum class LeaveAnswer { Save, DontSave, Cancel };
+// What the work would be left for: the question is the same, its buttons' help says what follows.
+enum class LeaveFor { Quitting, Opening };
 
 struct WorkDialogs {
     // A file name, starting in `folder`; empty when the pupil gives up.
@@ -20,11 +22,16 @@ struct WorkDialogs {
     std::function<QString(const QString& folder)> openPath;
     // One sentence: what failed.
     std::function<void(const QString& sentence)> tell;
-    // « Enregistrer le travail ? » before leaving.
-    std::function<LeaveAnswer()> askToSave;
+    // One sentence, and whether the pupil takes « Enregistrer sous… » to save elsewhere.
+    std::function<bool(const QString& sentence)> offerSaveAs;
+    // « Enregistrer le travail ? » before leaving the work.
+    std::function<LeaveAnswer(LeaveFor)> askToSave;
 };
 
 // The system's file dialogs and message boxes, above the window in front.
 WorkDialogs systemDialogs();
+
+// The title of every message the program shows.
+QString messageTitle();
 
 } // namespace brassolie

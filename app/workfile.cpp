@@ -3,6 +3,7 @@
 #include "fichierdetravail.h"
 #include "screenregistry.h"
 #include "worksnapshot.h"
+#include "zoom.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,33 +27,52 @@ QString withExtension(QString path) {
     return path;
 }
 
-// What QSaveFile's error means for the pupil.
-QString saveFailure(const QSaveFile& file, const QString& path) {
+// Why the file could not be written, for the pupil; `readOnly` says whether writing elsewhere
+// may help (the file, or its folder, cannot be written).
+struct SaveFailure {
+    QString sentence;
+    bool readOnly = false;
+};
+
+SaveFailure saveFailure(const QSaveFile& file, const QString& path) {
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
     QString what;
-    switch (file.error()) {
-    case QFileDevice::ResourceError:
-    case QFileDevice::WriteError:
-        what = QStringLiteral("le disque est plein ou la clé a été retirée");
-        break;
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError: {
-        const QFileInfo folder(QFileInfo(path).absolutePath());
-        what = !folder.exists() ? QStringLiteral("le dossier n'existe pas")
-               : !folder.isWritable() ? QStringLiteral("le dossier est en lecture seule")
-                                      : QStringLiteral("le fichier ne peut pas être écrit");
-        break;
+    bool readOnly = false;
+    if (!folder.exists()) {
+        what = QStringLiteral("le dossier n'existe pas");
+    } else if (target.exists() && !target.isFile()) {
+        what = QStringLiteral("ce nom n'est pas celui d'un fichier");
+    } else if (target.exists() && !target.isWritable()) {
+        what = QStringLiteral("le fichier est en lecture seule");
+        readOnly = true;
+    } else if (!folder.isWritable()) {
+        what = QStringLiteral("le dossier est en lecture seule");
+        readOnly = true;
+    } else {
+        switch (file.error()) {
+        case QFileDevice::ResourceError:
+        case QFileDevice::WriteError:
+            what = QStringLiteral("le disque est plein ou la clé a été retirée");
+            break;
+        default:
+            what = QStringLiteral("le fichier ne peut pas être écrit");
+            // A read-only file system (a share, a locked key) says so only as a failure to open.
+            readOnly = file.error() == QFileDevice::OpenError || file.error() == QFileDevice::PermissionsError;
+            break;
+        }
     }
-    default:
-        what = QStringLiteral("le fichier ne peut pas être écrit");
-        break;
-    }
-    return QStringLiteral("Le travail n'a pas été enregistré : %1.").arg(what);
+    return {QStringLiteral("Le travail n'a pas été enregistré : %1.").arg(what), readOnly};
 }
+
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 } // namespace
 
 WorkFile::WorkFile(ScreenRegistry& screens, WorkDialogs dialogs, QObject* parent)
     : QObject(parent), screens_(screens), dialogs_(std::move(dialogs)) {}
+
+void WorkFile::keepZoom(bool keep) { keepZoom_ = keep; }
 
 std::string WorkFile::workBytes() const {
     Travail travail = captureWork(screens_);
@@ -120,7 +140,7 @@ bool WorkFile::saveAs(const Travail& travail) {
 
 bool WorkFile::saveTo(const QString& path, const Travail& travail) {
     if (!write(path, travail))
-        return false;
+        return readOnly_ && dialogs_.offerSaveAs(lastFailure_) && saveAs(travail);
     setSaved(QFileInfo(path).absoluteFilePath());
     return true;
 }
@@ -131,22 +151,33 @@ bool WorkFile::saveAsExercise() {
     if (chosen.isEmpty())
         return false;
     const QString path = QFileInfo(withExtension(chosen)).absoluteFilePath();
-    if (!write(path, travail))
+    if (!write(path, travail)) {
+        dialogs_.tell(lastFailure_);
         return false;
+    }
     rememberFolder(path);
     rememberRecent(path);
     return true;
 }
 
+// Told here unless writing elsewhere may help: then the caller offers it with the same sentence.
 bool WorkFile::write(const QString& path, const Travail& travail) {
     const std::string bytes = ecrireTravail(travail);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
-        !file.commit()) {
-        dialogs_.tell(saveFailure(file, path));
-        return false;
-    }
-    return true;
+    // Each step checked: a write that fails only when its buffer is flushed (a full disk) would
+    // otherwise still be committed, over the old file, as if whole.
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.flush() &&
+                         file.error() == QFileDevice::NoError;
+    if (written && file.commit())
+        return true;
+    const SaveFailure failure = saveFailure(file, path);
+    file.cancelWriting();
+    lastFailure_ = failure.sentence;
+    readOnly_ = failure.readOnly;
+    if (!readOnly_)
+        dialogs_.tell(lastFailure_);
+    return false;
 }
 
 bool WorkFile::open() {
@@ -155,9 +186,14 @@ bool WorkFile::open() {
 }
 
 bool WorkFile::openFrom(const QString& path) {
-    // Checked before it is read: a huge file is never loaded whole.
     const QFileInfo info(path);
-    if (info.exists() && info.size() > qint64(kTailleMaxDUnTravail)) {
+    // Only a plain file: a named pipe or a device would block the program in its first read.
+    if (info.exists() && !info.isFile()) {
+        dialogs_.tell(QStringLiteral("Ce fichier ne peut pas être lu."));
+        return false;
+    }
+    // Checked before it is read: a huge file is never loaded whole.
+    if (info.exists() && info.size() > qint64(kTailleMaxDUnTravail) + kUtf8Mark.size()) {
         dialogs_.tell(QString::fromUtf8(kTropGros.data(), qsizetype(kTropGros.size())));
         return false;
     }
@@ -166,22 +202,35 @@ bool WorkFile::openFrom(const QString& path) {
         dialogs_.tell(QStringLiteral("Ce fichier ne peut pas être lu."));
         return false;
     }
-    const QByteArray bytes = file.read(qint64(kTailleMaxDUnTravail) + 1);
-    LectureDeTravail lecture = lireTravail(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    QByteArray bytes = file.read(qint64(kTailleMaxDUnTravail) + kUtf8Mark.size() + 1);
+    file.close();
+    // A text editor's mark of UTF-8 (Notepad writes one) is no part of the work.
+    std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    if (bytes.startsWith(kUtf8Mark))
+        text.remove_prefix(std::size_t(kUtf8Mark.size()));
+    LectureDeTravail lecture = lireTravail(text);
+    bytes.clear();
     if (!lecture.travail) {
         dialogs_.tell(QString::fromStdString(lecture.erreur));
         return false;
     }
+    // The file is whole: only now may the work on screen give way, once the pupil agrees.
+    if (!mayReplace(LeaveFor::Opening))
+        return false;
+    if (keepZoom_)
+        lecture.travail->zoom = Zoom::program().percent();
     restoreWork(screens_, *lecture.travail);
     setSaved(info.absoluteFilePath());
     return true;
 }
 
-bool WorkFile::mayLeave() {
+bool WorkFile::mayLeave() { return mayReplace(LeaveFor::Quitting); }
+
+bool WorkFile::mayReplace(LeaveFor leaving) {
     if (!hasNewWork())
         return true;
     const Travail travail = captureWork(screens_);
-    switch (dialogs_.askToSave()) {
+    switch (dialogs_.askToSave(leaving)) {
     case LeaveAnswer::Save: return save(travail);
     case LeaveAnswer::DontSave: return true;
     case LeaveAnswer::Cancel: return false;

@@ -48,6 +48,8 @@ public:
     bool hasNewWork() const;
     // Before the program ends: asks whether to save new work; false when the pupil stays.
     bool mayLeave();
+    // A zoom the program was started with wins over the one an opened work keeps.
+    void keepZoom(bool keep);
 
 private:
     // The folder the dialogs open in: where the last file was, else the Documents folder.
@@ -66,12 +68,18 @@ private:
     // The work's bytes, leaving out what is no work of the pupil's (the screen in front, the zoom).
     std::string workBytes() const;
     void setSaved(const QString& path);
+    // Before new work gives way to another or to nothing: false when the pupil keeps it.
+    bool mayReplace(LeaveFor leaving);
 
     ScreenRegistry& screens_;
     WorkDialogs dialogs_;
     QString path_;
     // The work as last saved or opened; none before either: a fresh program's work.
     std::optional<std::string> saved_;
+    // What the last failed write said, and whether writing elsewhere may help.
+    QString lastFailure_;
+    bool readOnly_ = false;
+    bool keepZoom_ = false;
 };
 
 } // namespace brassolie

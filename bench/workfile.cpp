@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     brassolie::WorkDialogs dialogs;
     dialogs.savePath = dialogs.openPath = [path](const QString&) { return path; };
     dialogs.tell = [](const QString& sentence) { bench::require(false, qPrintable(sentence)); };
-    dialogs.askToSave = [] { return brassolie::LeaveAnswer::DontSave; };
+    dialogs.askToSave = [](brassolie::LeaveFor) { return brassolie::LeaveAnswer::DontSave; };
     brassolie::WorkFile work(s.screens, dialogs);
     s.screens.setWork(&work);
     s.begin();

@@ -197,6 +197,14 @@ CaptionButton* DefisWindow::button(std::string_view name, std::string_view capti
     return b;
 }
 
+void DefisWindow::allowGrid(bool allowed) {
+    const QString help = allowed ? QStringLiteral("ouvrir l'échiquier de croisement de cette question")
+                                 : QString::fromUtf8(kAllelesCachesDansUnExercice);
+    grid_->setEnabled(allowed);
+    grid_->setToolTip(help);
+    grid_->setAccessibleDescription(help);
+}
+
 bool DefisWindow::onTree() const { return tree_ && store_.arbreChoisi(); }
 
 void DefisWindow::chosen() {
@@ -284,6 +292,7 @@ void DefisWindow::showDefi() {
             shares.push_back(toQString(enChiffres(part)));
     showAnswers(shares);
     grid_->setVisible(!fabriquer);
+    allowGrid(true);
     showMarks();
     showVerdict();
 }
@@ -311,6 +320,8 @@ void DefisWindow::showTreeDefi() {
     cannotTell_->setVisible(cannotTell);
     showAnswers(choices);
     grid_->setVisible(defi && defi->sorte == SorteDeDefiDeLArbre::QuellePart);
+    // The tree's gametes show its alleles, which an exercise hides.
+    allowGrid(!(tree_ && tree_->exercice()));
     showVerdict();
     setTreeDefiOpen(isVisible() && defi);
 }

@@ -56,6 +56,8 @@ private:
     QRadioButton* radio(const char* name, const QString& caption, const QString& tooltip, QButtonGroup* group);
     CaptionButton* button(std::string_view name, std::string_view caption, std::string_view tooltip);
     bool onTree() const;
+    // « voir l'échiquier » usable, or off with the reason (an exercise hides the tree's alleles).
+    void allowGrid(bool allowed);
     void chosen();
     void next();
     void answer(std::size_t choice);

@@ -92,11 +92,16 @@ void ScreenWindow::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* e) {
-    e->accept();
     // A close box clicked on a window that has already been replaced (by "another child") must
     // not close its successor, which holds the same screen now.
     if (!retired_)
         emit closeRequested();
+    // The screen goes only when it was let go: « Annuler » on the question before leaving keeps
+    // it, as it keeps every other window.
+    if (retired_)
+        e->accept();
+    else
+        e->ignore();
 }
 
 } // namespace brassolie

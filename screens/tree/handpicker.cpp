@@ -76,6 +76,18 @@ void HandPicker::setCouple(const Arbre& arbre, const CoupleDeLArbre& couple) {
     }
 }
 
+void HandPicker::forgetCouple() {
+    for (QLabel* heading : headings_)
+        heading->clear();
+    for (QButtonGroup* group : groups_) {
+        for (QAbstractButton* radio : group->buttons()) {
+            radio->setText(QString());
+            radio->setAccessibleName(QString());
+            radio->setToolTip(QString());
+        }
+    }
+}
+
 std::uint16_t HandPicker::choix() const {
     std::uint16_t choix = 0;
     for (std::size_t i = 0; i < groups_.size(); ++i)

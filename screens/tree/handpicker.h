@@ -24,6 +24,9 @@ public:
 
     // Writes the couple's alleles on the buttons; the picks stay where they were.
     void setCouple(const Arbre& arbre, const CoupleDeLArbre& couple);
+    // No allele is written anywhere, not even for a screen reader: while the alleles are hidden,
+    // a hidden panel must not name them.
+    void forgetCouple();
     // Bit 2c: the mother gives her second allele for character c; bit 2c + 1: the father his
     // (see Arbre::ajouterEnfantALaMain).
     std::uint16_t choix() const;

@@ -17,6 +17,8 @@ namespace brassolie {
 
 // What the buttons that would change the tree say in an exercise.
 inline constexpr char kArbreFixeDansUnExercice[] = "Dans un exercice, l'arbre ne change pas.";
+// What the buttons that would show the tree's alleles say in an exercise.
+inline constexpr char kAllelesCachesDansUnExercice[] = "Dans un exercice, les allèles restent cachés.";
 
 class TreeStore : public QObject {
     Q_OBJECT

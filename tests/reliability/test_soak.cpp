@@ -18,8 +18,13 @@
 #include "familytest.h"
 #include "reliability.h"
 #include "sheetprinting.h"
+#include "workfile.h"
+#include "workkeys.h"
 
+#include <QDialog>
+#include <QMessageBox>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
@@ -184,14 +189,23 @@ struct FamilyView {
 };
 
 struct Stats {
-    int registries = 0, screens = 0, children = 0, clicks = 0, moves = 0, drags = 0, doubles = 0, keys = 0, closes = 0;
+    int registries = 0, screens = 0, children = 0, clicks = 0, moves = 0, drags = 0, doubles = 0, keys = 0, closes = 0,
+        dialogs = 0;
     QSet<QString> outcomes; // family, sex and decided phenotype seen on a screen
 };
 
 class Soak {
 public:
     Soak(quint64 seed, const std::vector<Token>* tokens1, const std::vector<Token>* tokens2)
-        : seed_(seed), rng_(seed), tokens_{tokens1, tokens2} {}
+        : seed_(seed), rng_(seed), dialogRng_(seed ^ 0xD1A1u), tokens_{tokens1, tokens2} {
+        // The work's dialogs (file, question, message) are modal: whoever opens one waits in its
+        // event loop. Each is answered here, as a pupil who gives up; before it goes, half the
+        // time a screen is replaced or closed behind it, whose deletion then runs inside the
+        // dialog's loop.
+        dialogs_.setInterval(1);
+        QObject::connect(&dialogs_, &QTimer::timeout, [this] { answerDialog(); });
+        dialogs_.start();
+    }
 
     // The first broken rule, with the events that led to it; nothing when all held.
     std::optional<QString> run(int events) {
@@ -212,8 +226,7 @@ public:
                     .arg(i + 1)
                     .arg(QStringList(history_.begin(), history_.end()).join(QStringLiteral("\n  ")));
         }
-        registry_.reset();
-        settle();
+        stopProgram();
         return std::nullopt;
     }
 
@@ -222,13 +235,61 @@ public:
 private:
     // A fresh program: the previous one ended (CmdFin, or its last window closed).
     void startAgain() {
-        registry_.reset();
-        settle();
+        stopProgram();
         registry_ = std::make_unique<ScreenRegistry>();
         finished_ = 0;
         QObject::connect(registry_.get(), &ScreenRegistry::finished, [this] { ++finished_; });
+        // The work's file and its keys, as the program has them.
+        work_ = std::make_unique<WorkFile>(*registry_, systemDialogs());
+        keys_ = std::make_unique<WorkKeys>(*work_, nullptr);
+        qApp->installEventFilter(keys_.get());
+        registry_->setLeaveCheck([work = work_.get()] { return work->mayLeave(); });
+        registry_->setWork(work_.get());
         registry_->show(ScreenId::Accueil);
         ++stats_.registries;
+    }
+
+    void stopProgram() {
+        if (registry_) {
+            registry_->setLeaveCheck({});
+            registry_->setWork(nullptr);
+        }
+        keys_.reset();
+        settle(); // the work's actions already asked for run, with the work still there
+        work_.reset();
+        registry_.reset();
+        settle();
+    }
+
+    void answerDialog() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            answering_ = nullptr;
+            return;
+        }
+        if (modal != answering_) {
+            answering_ = modal;
+            ++stats_.dialogs;
+            // A screen goes behind the dialog (never the last one: that would ask again).
+            const std::vector<QWidget*> open = registry_ ? openWindows() : std::vector<QWidget*>{};
+            if (open.size() > 1 && std::uniform_int_distribution<int>(0, 1)(dialogRng_) == 0) {
+                const auto i = std::size_t(std::uniform_int_distribution<int>(0, int(open.size()) - 1)(dialogRng_));
+                history_.push_back(QStringLiteral("   %1 closed behind a dialog").arg(open[i]->objectName()));
+                for (ScreenId each : {ScreenId::Accueil, ScreenId::Famille1, ScreenId::Famille2})
+                    if (registry_->window(each) == open[i])
+                        registry_->close(each);
+                return; // answered at the next tick, once the screen's deletion had its chance
+            }
+        }
+        // A question gets any of its answers; a file dialog is given up.
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && !box->buttons().isEmpty()) {
+            const QList<QAbstractButton*> answers = box->buttons();
+            answers[std::uniform_int_distribution<int>(0, int(answers.size()) - 1)(dialogRng_)]->click();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
     }
 
     std::vector<QWidget*> openWindows() const {
@@ -346,14 +407,29 @@ private:
         }
         if (r < 0.9985) {
             ++stats_.keys;
-            static constexpr std::array<Qt::Key, 6> kKeys{Qt::Key_Tab,    Qt::Key_Tab,    Qt::Key_Space,
-                                                          Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backtab};
-            const Qt::Key key = kKeys[std::size_t(uniform(int(kKeys.size())))];
+            struct Press {
+                Qt::Key key;
+                Qt::KeyboardModifiers modifiers;
+            };
+            // The keys of the work's file, printing and closing among the plain ones.
+            static constexpr std::array<Press, 12> kKeys{{{Qt::Key_Tab, {}},
+                                                          {Qt::Key_Tab, {}},
+                                                          {Qt::Key_Space, {}},
+                                                          {Qt::Key_Return, {}},
+                                                          {Qt::Key_Escape, {}},
+                                                          {Qt::Key_Backtab, {}},
+                                                          {Qt::Key_S, Qt::ControlModifier},
+                                                          {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier},
+                                                          {Qt::Key_O, Qt::ControlModifier},
+                                                          {Qt::Key_P, Qt::ControlModifier},
+                                                          {Qt::Key_F4, Qt::AltModifier},
+                                                          {Qt::Key_Return, Qt::ControlModifier}}};
+            const Press press = kKeys[std::size_t(uniform(int(kKeys.size())))];
             QWidget* focus = window->focusWidget();
             const QString what = QStringLiteral("key %1 on %2, focus %3")
-                                     .arg(QKeySequence(key).toString(), window->objectName(),
+                                     .arg(QKeySequence(press.key | press.modifiers).toString(), window->objectName(),
                                           focus ? focus->objectName() : QStringLiteral("none"));
-            QTest::keyClick(handle, key);
+            QTest::keyClick(handle, press.key, press.modifiers);
             return what;
         }
         ++stats_.closes;
@@ -623,6 +699,11 @@ private:
 
     quint64 seed_;
     std::mt19937_64 rng_;
+    std::mt19937_64 dialogRng_; // apart: how often a timer ticks must not change the events
+    QTimer dialogs_;
+    QWidget* answering_ = nullptr;
+    std::unique_ptr<WorkFile> work_;
+    std::unique_ptr<WorkKeys> keys_;
     std::array<const std::vector<Token>*, 2> tokens_;
     std::unique_ptr<ScreenRegistry> registry_;
     int finished_ = 0;
@@ -666,10 +747,11 @@ private slots:
         totalEvents_ += events;
         const Stats& s = soak.stats();
         qInfo("seed %llu: %d events in %.1f s; %d programs, %d family screens, %d whole children, "
-              "%lld distinct outcomes; %d clicks, %d moves, %d drags, %d double clicks, %d keys, %d close boxes",
+              "%lld distinct outcomes; %d clicks, %d moves, %d drags, %d double clicks, %d keys, %d close boxes, "
+              "%d dialogs",
               static_cast<unsigned long long>(seed), events, double(timer.elapsed()) / 1000, s.registries, s.screens,
               s.children, static_cast<long long>(s.outcomes.size()), s.clicks, s.moves, s.drags, s.doubles, s.keys,
-              s.closes);
+              s.closes, s.dialogs);
     }
 
     // Found by the soak: the second click of a double click on "fin du programme" reached the

@@ -5,6 +5,7 @@
 #include "commandline.h"
 #include "defiswindow.h"
 #include "familytest.h"
+#include "worktest.h"
 #include "fichierdetravail.h"
 #include "screenregistry.h"
 #include "treestore.h"
@@ -24,72 +25,16 @@
 #include <QtTest>
 
 using namespace brassolie;
+using brassolie::test::FakeDialogs;
+using brassolie::test::bytesOf;
+using brassolie::test::fileBytes;
+using brassolie::test::makeTree;
+using brassolie::test::makeWork;
+using brassolie::test::part;
 using brassolie::test::FamilyFixture;
 
 namespace {
 
-// Dialogs that answer as a test says and remember what they were asked.
-struct FakeDialogs {
-    QString path;
-    LeaveAnswer answer = LeaveAnswer::Cancel;
-    QStringList told;
-    int asked = 0;
-    int exerciseAsked = 0;
-
-    WorkDialogs dialogs() {
-        WorkDialogs d;
-        d.savePath = [this](const QString&) { return path; };
-        d.exercisePath = [this](const QString&) {
-            ++exerciseAsked;
-            return path;
-        };
-        d.openPath = [this](const QString&) { return path; };
-        d.tell = [this](const QString& sentence) { told << sentence; };
-        d.askToSave = [this] {
-            ++asked;
-            return answer;
-        };
-        return d;
-    }
-};
-
-// The work without the screen in front, which depends on the window system's activation.
-std::string bytesOf(const ScreenRegistry& screens) {
-    Travail travail = captureWork(screens);
-    travail.ecran = EcranOuvert::Depart;
-    return ecrireTravail(travail);
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Some of everything: a whole child in the tree and among the siblings, children by chance, the
-// défis drawn, and a child half made.
-void makeWork(FamilyFixture& f) {
-    f.playWholeChild(0x15);
-    f.screens().siblings(1).addByChance(3);
-    f.screens().couple(1).defis().serie();
-    f.clickOn("Command2"); // « fabriquer un autre enfant »
-    QTRY_VERIFY(f.window() && f.window()->isVisible());
-    for (Parent p : kParents)
-        f.give(p, Caractere::Sexe, familleNumero(1).genotype(p, Caractere::Sexe).gauche.etiquette);
-}
-
-// Generation II's couple and four children of theirs: what a lesson on the tree is made of.
-void makeTree(ScreenRegistry& screens) {
-    TreeStore& tree = screens.tree();
-    const int girl = *tree.ajouterEnfantDeLaFamille(familleNumero(1), enfantDesChoix(familleNumero(1), 0));
-    const int boy = *tree.ajouterEnfantDeLaFamille(familleNumero(2), enfantDesChoix(familleNumero(2), 0xC002));
-    QVERIFY(tree.formerCouple(girl, boy));
-    tree.enfantsAuHasard(0, 4);
-}
-
-template <typename T = QWidget>
-T* part(const QWidget* window, const char* name) {
-    return window->findChild<T*>(QString::fromLatin1(name));
-}
 
 // A click on a button of a window once it can act.
 void press(const QWidget* window, const char* name) {
@@ -185,6 +130,8 @@ void TestSaveOpen::openingReplacesTheWork() {
     FamilyFixture f(2);
     f.playWholeChild(0);
     WorkFile work(f.screens(), fake.dialogs());
+    // The child just made is given up for the work opened.
+    fake.answer = LeaveAnswer::DontSave;
     QVERIFY(work.open());
     QVERIFY(fake.told.isEmpty());
     QCOMPARE(bytesOf(f.screens()), saved);
@@ -313,7 +260,7 @@ void TestSaveOpen::windowInFrontWhenAsked() {
         familyInFront();
         return fake.path;
     };
-    dialogs.askToSave = [&] {
+    dialogs.askToSave = [&](LeaveFor) {
         familyInFront();
         return fake.answer;
     };
@@ -434,6 +381,7 @@ void TestSaveOpen::startScreenButtons() {
         names << action->text();
     QCOMPARE(names, (QStringList{"second", "premier"}));
     f.screens().siblings(1).addByChance(2);
+    fake.answer = LeaveAnswer::DontSave; // the two children are given up for the work opened
     menu->actions().at(1)->trigger();
     QTRY_COMPARE(work.path(), dir.filePath(QStringLiteral("premier.brassolie")));
     QCOMPARE(bytesOf(f.screens()), first);
