@@ -11,16 +11,7 @@
 
 namespace brassolie {
 
-ScreenRegistry::ScreenRegistry(std::uint32_t graine) : graine_(graine), tree_(std::make_unique<TreeStore>(graine)) {
-    for (int numero : kFamilles) {
-        auto& couple = couples_[rangDeLaFamille(numero)];
-        couple = std::make_unique<CoupleState>(familleNumero(numero), graine_);
-        couple->setTree([tree = tree_.get()](const Famille& famille,
-                                             const Enfant& enfant) { return tree->ajouterEnfantDeLaFamille(famille, enfant); },
-                        [tree = tree_.get()](int id) { return tree->arbre().personne(id) != nullptr; });
-        connect(tree_.get(), &TreeStore::changed, &couple->siblings(), &SiblingsStore::treeChanged);
-    }
-}
+ScreenRegistry::ScreenRegistry(std::uint32_t graine) : pupilWork_(std::make_unique<PupilWork>(graine)) {}
 
 std::uint32_t ScreenRegistry::graineAuHasard() {
     // The seeds a teacher can type: 0 to 2147483647.
@@ -39,9 +30,9 @@ ScreenWindow* ScreenRegistry::create(ScreenId id) {
     case ScreenId::Accueil:
         return new StartScreen(*this);
     case ScreenId::Famille1:
-        return new FamilyScreen(*this, couple(1), *tree_);
+        return new FamilyScreen(*this, couple(1), tree());
     case ScreenId::Famille2:
-        return new FamilyScreen(*this, couple(2), *tree_);
+        return new FamilyScreen(*this, couple(2), tree());
     }
     return nullptr;
 }
@@ -84,6 +75,10 @@ void ScreenRegistry::reopen(ScreenId id) {
     screens_[index(id)] = nullptr;
     if (old)
         old->retire();
+    // The screen comes back for another child: the couple's siblings, défis and windows stay.
+    for (int numero : kFamilles)
+        if (familyScreen(familleNumero(numero)) == id)
+            couple(numero).commencerUnEnfant();
     show(id);
 }
 
@@ -99,8 +94,8 @@ void ScreenRegistry::endProgram() {
             screen = nullptr;
         }
     }
-    for (auto& couple : couples_)
-        couple->forget();
+    for (int numero : kFamilles)
+        couple(numero).forget();
     for (QWidget* window : {treeGametes_.data(), treeWindow_.data()}) {
         if (window) {
             window->hide();
@@ -128,7 +123,7 @@ void ScreenRegistry::forgetCouple(ScreenId id) {
 // it goes only when the program ends.
 void ScreenRegistry::showTree() {
     if (!treeWindow_) {
-        auto* window = new TreeWindow(*tree_);
+        auto* window = new TreeWindow(tree());
         connect(window, &TreeWindow::gametesAsked, this,
                 [this](int mere, int pere) { showTreeGametes(mere, pere, std::nullopt); });
         connect(window, &TreeWindow::openAsked, this, [this] {
@@ -155,16 +150,16 @@ void ScreenRegistry::showTree() {
 // One such window at a time: asked for another couple, it is made again for that couple.
 void ScreenRegistry::showTreeGametes(int mere, int pere, std::optional<Caractere> grid) {
     // They show the parents' alleles, which an exercise hides, whichever window asks.
-    if (tree_->exercice())
+    if (tree().exercice())
         return;
-    const auto& couples = tree_->arbre().couples();
+    const auto& couples = tree().arbre().couples();
     const auto found = std::find(couples.begin(), couples.end(), CoupleDeLArbre{mere, pere});
     if (found == couples.end())
         return;
     auto* shown = qobject_cast<GametesWindow*>(treeGametes_.data());
     if (!shown || treeGametesCouple_ != *found) {
         delete treeGametes_.data();
-        shown = new GametesWindow(tree_->arbre(), std::size_t(found - couples.begin()));
+        shown = new GametesWindow(tree().arbre(), std::size_t(found - couples.begin()));
         shown->setAttribute(Qt::WA_DeleteOnClose);
         zoomed::fitWindow(shown, GametesWindow::kLogicalSize);
         treeGametes_ = shown;

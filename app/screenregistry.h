@@ -3,8 +3,7 @@
 
 #include "screenwindow.h"
 #include "navigator.h"
-#include "couplestate.h"
-#include "treestore.h"
+#include "pupilwork.h"
 
 #include <QObject>
 #include <QPointer>
@@ -47,16 +46,18 @@ public:
     // The open window of a screen, or nullptr when the screen is closed.
     ScreenWindow* window(ScreenId id) const { return screens_[index(id)]; }
     int openCount() const;
+    // The pupil's work, whatever screen is open: what the screens show, what a file keeps.
+    PupilWork& pupilWork() const { return *pupilWork_; }
     // What the program keeps for the couple of family 1 or 2, whatever screen is open.
-    CoupleState& couple(int numero) const { return *couples_[rangDeLaFamille(numero)]; }
+    CoupleState& couple(int numero) const { return pupilWork_->couple(numero); }
     SiblingsStore& siblings(int numero) const { return couple(numero).siblings(); }
     // The family tree, kept across both couples until the program ends.
-    TreeStore& tree() const { return *tree_; }
+    TreeStore& tree() const { return pupilWork_->tree(); }
     // The tree window while it is open, else nullptr.
     QWidget* treeWindow() const { return treeWindow_; }
     // The gametes window of a couple of the tree while it is open, else nullptr.
     QWidget* treeGametesWindow() const { return treeGametes_; }
-    std::uint32_t graine() const { return graine_; }
+    std::uint32_t graine() const { return pupilWork_->graine(); }
 
     // A fresh seed for a run given none.
     static std::uint32_t graineAuHasard();
@@ -72,10 +73,8 @@ private:
     // « Arbre de famille — essai.brassolie », or the window's own title while there is no file.
     void nameWindow(QWidget* window) const;
 
-    // Declared first: the screens that use them go before them.
-    std::uint32_t graine_;
-    std::unique_ptr<TreeStore> tree_;
-    std::array<std::unique_ptr<CoupleState>, kFamilles.size()> couples_;
+    // Declared first: the screens that show it go before it.
+    std::unique_ptr<PupilWork> pupilWork_;
     std::array<QPointer<ScreenWindow>, 3> screens_{};
     QPointer<QWidget> treeWindow_;
     QPointer<QWidget> treeGametes_;

@@ -1,6 +1,6 @@
 #include "worksnapshot.h"
 
-#include "familyscreen.h"
+#include "exercice.h"
 #include "screenregistry.h"
 #include "zoom.h"
 
@@ -36,39 +36,10 @@ EcranOuvert screenInFront(const ScreenRegistry& screens) {
 } // namespace
 
 Travail captureWork(const ScreenRegistry& screens, bool asExercise) {
-    Travail travail;
-    const Arbre& arbre = screens.tree().arbre();
-    travail.personnes = arbre.personnes();
-    travail.couples = arbre.couples();
-    travail.exercice = asExercise || screens.tree().exercice();
-    for (int numero : kFamilles) {
-        CoupleState& couple = screens.couple(numero);
-        TravailDUneFamille& famille = travail.familles[rangDeLaFamille(numero)];
-        famille.fratrie = couple.siblings().fratrie().enfants();
-        // A link to a person the tree no longer holds (« nouvel arbre ») is no link: written, it
-        // could name a person of the same id made after the file is opened again.
-        for (EnfantDeLaFratrie& enfant : famille.fratrie)
-            if (enfant.dansLArbre && !arbre.personne(*enfant.dansLArbre))
-                enfant.dansLArbre.reset();
-        famille.enfantEnCours = couple.enfant();
-        famille.defis = couple.defis().etat();
-        // An exercise keeps the seed of the tree's défis even before one is drawn: the whole
-        // class gets the same défis on the same tree.
-        const EtatDeLaSerieDeLArbre defisDeLArbre = couple.defis().etatDeLArbre(arbre);
-        if (defisDeLArbre.commencee() || travail.exercice)
-            famille.defisDeLArbre = defisDeLArbre;
-        famille.arbreChoisi = couple.defis().arbreChoisi();
-        // Every pupil starts the exercise afresh: the same tree and the same défis, but no score,
-        // no défi begun and no child half made.
-        if (asExercise) {
-            famille.enfantEnCours = Enfant{};
-            famille.defis.reset();
-            famille.defisDeLArbre = EtatDeLaSerieDeLArbre{.graine = defisDeLArbre.graine, .sorte = defisDeLArbre.sorte};
-        }
-    }
-    travail.ecran = asExercise ? EcranOuvert::Arbre : screenInFront(screens);
+    Travail travail = screens.pupilWork().travail(asExercise);
+    travail.ecran = screenInFront(screens);
     travail.zoom = Zoom::program().percent();
-    return travail;
+    return asExercise ? exerciceDe(std::move(travail)) : travail;
 }
 
 void restoreWork(ScreenRegistry& screens, const Travail& travail) {
@@ -76,35 +47,14 @@ void restoreWork(ScreenRegistry& screens, const Travail& travail) {
     screens.show(ScreenId::Accueil);
     screens.closeTreeWindows();
     for (int numero : kFamilles)
-        screens.close(familyScreen(familleNumero(numero))); // forgets the couple
-
-    if (auto arbre = Arbre::depuis(travail.personnes, travail.couples))
-        screens.tree().remplacer(std::move(*arbre));
-    // Before any window opens: each follows it from the start.
-    screens.tree().setExercice(travail.exercice);
-    for (int numero : kFamilles) {
-        const TravailDUneFamille& famille = travail.familles[rangDeLaFamille(numero)];
-        CoupleState& couple = screens.couple(numero);
-        couple.forget();
-        if (auto fratrie = Fratrie::depuis(familleNumero(numero), famille.fratrie))
-            couple.siblings().remplacer(std::move(*fratrie));
-    }
+        screens.close(familyScreen(familleNumero(numero)));
+    // The whole work at once, before any window opens: each shows it from the start.
+    screens.pupilWork().remplacer(travail);
     Zoom::program().setPercent(travail.zoom);
 
-    const std::optional<ScreenId> family = familyScreenOf(travail.ecran);
-    if (family) {
+    if (const std::optional<ScreenId> family = familyScreenOf(travail.ecran)) {
         screens.show(*family);
         screens.close(ScreenId::Accueil);
-    }
-    // A family screen opens on a new child: the saved one is put back after it.
-    for (int numero : kFamilles) {
-        const TravailDUneFamille& famille = travail.familles[rangDeLaFamille(numero)];
-        CoupleState& couple = screens.couple(numero);
-        couple.reprendre(famille.enfantEnCours);
-        if (auto* screen = qobject_cast<FamilyScreen*>(screens.window(familyScreen(familleNumero(numero)))))
-            screen->showChild();
-        couple.defis().restaurer(famille.defis);
-        couple.defis().restaurerLArbre(famille.defisDeLArbre, screens.tree().arbre(), famille.arbreChoisi);
     }
     if (travail.ecran == EcranOuvert::Arbre || travail.exercice)
         screens.showTree();

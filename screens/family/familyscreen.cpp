@@ -71,7 +71,6 @@ FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple, TreeStore&
           },
           placement()) {
     const Famille& famille = *famille_;
-    couple_.commencerUnEnfant();
     requireConsistentLayout(famille);
     const ScreenLayout& layout = familyLayout(famille);
     setObjectName(toQString(layout.name));
@@ -99,6 +98,9 @@ FamilyScreen::FamilyScreen(Navigator& navigator, CoupleState& couple, TreeStore&
                 above.push_back(w->frameGeometry());
         return above;
     });
+    // The couple's child as far as it was made: none on a new couple or for another child (see
+    // Navigator::reopen()), an opened work's half-made child.
+    showChild();
 }
 
 FamilyScreen::~FamilyScreen() = default;

@@ -22,7 +22,7 @@ public:
     virtual void show(ScreenId id) = 0;
     // Destroys the screen's window and everything done on it. Safe from the screen's own handlers.
     virtual void close(ScreenId id) = 0;
-    // Close, then show again in its initial state.
+    // Close, then show again in its initial state, on another child of the same couple.
     virtual void reopen(ScreenId id) = 0;
     // Every window disappears at once and the program stops.
     virtual void endProgram() = 0;
