@@ -32,7 +32,7 @@ packages=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6
 echo "Building the benchmarks (Release) in $build" >&2
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRASSOLIE_BENCH=ON >/dev/null
 cmake --build "$build" -j"${BRASSOLIE_JOBS:-2}" \
-    --target bench_launch bench_floor bench_lessonfloor bench_start bench_session bench_screens bench_siblings bench_gametes bench_defis bench_tree bench_travail bench_workfile >/dev/null
+    --target bench_launch bench_floor bench_lessonfloor bench_start bench_session bench_screens bench_siblings bench_gametes bench_defis bench_tree bench_travail bench_workfile bench_maladie >/dev/null
 bin=$build/bench
 
 tmp=$(mktemp -d)
@@ -92,6 +92,11 @@ echo "The work's file: $session_runs runs of $samples samples" >&2
 for run in $(seq "$session_runs"); do
     "$bin/bench_travail" "$samples" 2>>"$tmp/travail.log" |
         awk -v run="$run" '{ printf "travail\t%s\t%s\t%s\n", run, $1, $2 }' >>"$raw"
+done
+echo "Disease trees: $session_runs runs of $samples samples" >&2
+for run in $(seq "$session_runs"); do
+    "$bin/bench_maladie" "$samples" 2>>"$tmp/maladie.log" |
+        awk -v run="$run" '{ printf "maladie\t%s\t%s\t%s\n", run, $1, $2 }' >>"$raw"
 done
 echo "The work's file in the program: $session_runs runs of $samples samples (offscreen)" >&2
 for run in $(seq "$session_runs"); do
@@ -230,6 +235,10 @@ m=$(med tree reasoning_worst_ms)
 echo "| Family tree of 30 people: the reasoning of every défi it can ask (each dominance's hypotheses, each person's pairs, each couple's shares); median, worst sample (median per run) | $(cell tree reasoning_ms 1 2 ms); $(cell tree reasoning_worst_ms 1 2 ms) | — | worst ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med tree draw_worst_ms)
 echo "| Family tree of 30 people: the slowest défi drawn with its smallest proof, 40 seeds of each kind (median per run) | $(cell tree draw_worst_ms 1 2 ms) | — | informative | — |"
+m=$(med maladie reasoning40_worst_ms)
+echo "| Disease tree of 40 people: each mode's possibility and smallest proof, every person's genotypes, every couple's risk; median, worst sample (median per run) | $(cell maladie reasoning40_ms 1 2 ms); $(cell maladie reasoning40_worst_ms 1 2 ms) | — | worst ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
+m=$(med maladie draw3_worst_ms)
+echo "| « Arbre au hasard » at niveau 3, 1,000 seeds of each disease; median, worst draw (median per run) | $(cell maladie draw3_ms 1 2 ms); $(cell maladie draw3_worst_ms 1 2 ms) | — | worst ≤ 50 ms | $(verdict "$(le "$m" 50)") |"
 m=$(med tree open_ms)
 echo "| Family tree window: opening it from the family screen's button to its first paint, 30 people (offscreen; median per run) | $(cell tree open_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 for f in 1 2; do
