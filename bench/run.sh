@@ -32,7 +32,7 @@ packages=(g++ make cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6
 echo "Building the benchmarks (Release) in $build" >&2
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRASSOLIE_BENCH=ON >/dev/null
 cmake --build "$build" -j"${BRASSOLIE_JOBS:-2}" \
-    --target bench_launch bench_floor bench_lessonfloor bench_start bench_session bench_screens bench_siblings bench_gametes bench_defis bench_tree bench_travail bench_workfile bench_maladie >/dev/null
+    --target bench_launch bench_floor bench_lessonfloor bench_start bench_session bench_screens bench_siblings bench_gametes bench_defis bench_tree bench_travail bench_workfile bench_maladie bench_bilan >/dev/null
 bin=$build/bench
 
 tmp=$(mktemp -d)
@@ -97,6 +97,11 @@ echo "Disease trees: $session_runs runs of $samples samples" >&2
 for run in $(seq "$session_runs"); do
     "$bin/bench_maladie" "$samples" 2>>"$tmp/maladie.log" |
         awk -v run="$run" '{ printf "maladie\t%s\t%s\t%s\n", run, $1, $2 }' >>"$raw"
+done
+echo "The class's results: $session_runs runs of $samples samples" >&2
+for run in $(seq "$session_runs"); do
+    "$bin/bench_bilan" "$samples" 2>>"$tmp/bilan.log" |
+        awk -v run="$run" '{ printf "bilan\t%s\t%s\t%s\n", run, $1, $2 }' >>"$raw"
 done
 echo "The work's file in the program: $session_runs runs of $samples samples (offscreen)" >&2
 for run in $(seq "$session_runs"); do
@@ -239,6 +244,15 @@ m=$(med maladie reasoning40_worst_ms)
 echo "| Disease tree of 40 people: each mode's possibility and smallest proof, every person's genotypes, every couple's risk; median, worst sample (median per run) | $(cell maladie reasoning40_ms 1 2 ms); $(cell maladie reasoning40_worst_ms 1 2 ms) | — | worst ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med maladie draw3_worst_ms)
 echo "| « Arbre au hasard » at niveau 3, 1,000 seeds of each disease; median, worst draw (median per run) | $(cell maladie draw3_ms 1 2 ms); $(cell maladie draw3_worst_ms 1 2 ms) | — | worst ≤ 50 ms | $(verdict "$(le "$m" 50)") |"
+# The window's whole budget is 200 ms for 35 works and 3 s for 1,000, reading and painting
+# included: the model's share is held to a tenth of it.
+m=$(med bilan bilan35_ms)
+echo "| « Bilan de la classe », model alone: the table of 35 pupils' works (~20 défis each), every cell's text and every row's text for a screen reader (median per run) | $(cell bilan bilan35_ms 1 3 ms) | — | ≤ 20 ms (a tenth of 200 ms) | $(verdict "$(le "$m" 20)") |"
+m=$(med bilan bilan1000_ms)
+echo "| « Bilan de la classe », model alone: the same for 1,000 pupils (median per run) | $(cell bilan bilan1000_ms 1 2 ms) | — | ≤ 300 ms (a tenth of 3 s) | $(verdict "$(le "$m" 300)") |"
+m=$(med bilan tri1000_ms)
+echo "| « Bilan de la classe »: sorting 1,000 rows by a column, the slowest column and order (median per run) | $(cell bilan tri1000_ms 1 2 ms) | — | ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
+echo "| « Bilan de la classe »: « exporter », the file of 1,000 rows (median per run) | $(cell bilan csv1000_ms 1 2 ms) | — | informative | — |"
 m=$(med tree open_ms)
 echo "| Family tree window: opening it from the family screen's button to its first paint, 30 people (offscreen; median per run) | $(cell tree open_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 for f in 1 2; do
