@@ -208,10 +208,10 @@ std::string connuEtMontre(const Arbre& arbre, const std::vector<int>& preuve, Ca
     const Faits faits = ceQuIlsMontrent(arbre, preuve, c, true);
     std::string texte(kGenerationIConnue);
     if (!faits.connus.empty())
-        texte += " : " + enumeration(faits.connus);
+        texte.append(" : ").append(enumeration(faits.connus));
     texte += ".";
     if (!faits.montres.empty())
-        texte += " " + enumeration(faits.montres, " ; ") + ".";
+        texte.append(" ").append(enumeration(faits.montres, " ; ")).append(".");
     return texte;
 }
 

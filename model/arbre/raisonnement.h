@@ -3,6 +3,8 @@
 // assignments agree with every look, link and known genotype of the tree. Exact: the persons are
 // summed out one at a time (dynamic programming over the pedigree), never all assignments listed,
 // so the couples that link both families (two sisters with two brothers) cost nothing special.
+// Only those observed or asked about and their ancestors take part; someone left a single genotype
+// (alleles known, a recessive look) is a given, not summed out.
 // Knows nothing of the program's characters: a disease tree gives its own hypotheses.
 #pragma once
 
@@ -62,7 +64,7 @@ public:
     Raisonnement(std::vector<Individu> individus, Hypothese hypothese);
 
     const Hypothese& hypothese() const { return hypothese_; }
-    std::size_t taille() const { return nombre_; }
+    std::size_t taille() const { return ids_.size(); }
     std::optional<std::size_t> indice(int id) const;
 
     // Some assignment agrees with every observation used.
@@ -83,18 +85,21 @@ public:
 private:
     struct Table {
         bool possible = false;
-        std::vector<std::vector<int>> domaines; // of the individuals asked
-        std::vector<std::uint8_t> valeurs;      // over those domains, the last varying fastest
+        std::vector<std::uint64_t> domaines; // of the individuals asked: one bit per genotype
+        std::vector<std::uint8_t> valeurs;   // over those domains, the last varying fastest
     };
-    Table eliminer(const Retenus* retenus, const std::vector<std::size_t>& demandes) const;
-    std::uint64_t naissances(int mere, int pere, bool fille) const {
-        return naissances_[(std::size_t(mere) * hypothese_.genotypes.size() + std::size_t(pere)) * 2 + (fille ? 0 : 1)];
-    }
+    // With `marges`, everyone's genotypes too (one bit each), by a second pass back down the
+    // eliminations: all of them for the price of about three eliminations.
+    Table eliminer(const Retenus* retenus, const std::vector<std::size_t>& demandes,
+                   std::vector<std::uint64_t>* marges = nullptr) const;
 
-    std::vector<Individu> individus_; // the list, then one unknown parent per parent missing
-    std::size_t nombre_ = 0;          // individuals in the list given
-    std::vector<int> mere_, pere_;    // indices, -1 for a founder
-    std::vector<std::size_t> ordre_;  // the order the persons are summed out in
+    std::vector<int> ids_;            // of the individuals in the list given
+    std::vector<int> mere_, pere_;    // indices, -1 for a founder; then one unknown parent per parent missing
+    std::vector<char> femme_;
+    // The genotypes each may carry by their sex alone, and by what is known of them (all of them
+    // for the unknown parents).
+    std::vector<std::uint64_t> parLeSexe_, parCeQuiEstConnu_;
+    std::vector<char> connu_;         // a look or alleles known
     Hypothese hypothese_;
     std::vector<std::uint64_t> naissances_; // [mother][father][daughter, son]: children's genotypes
     // Every couple can have a child of either sex: then someone observed nowhere below can be
@@ -103,9 +108,11 @@ private:
 };
 
 // The smallest set of candidates for which `prouve` holds, `prouve` being true of every superset
-// of a set it is true of. Sets are tried by increasing size, candidates in the order given (the
-// likeliest first); past `essaisMax` tries, the irreducible set found first is kept. None when the
-// candidates together prove nothing.
+// of a set it is true of: the first by increasing size, candidates in the order given (the
+// likeliest first). A set that proves nothing tells which sets need not be asked, so a tree of the
+// program takes a few hundred questions at most. Past `essaisMax` questions (or 200 times as many
+// sets looked at), the irreducible set found first is kept: a budget only a much larger tree
+// reaches. None when the candidates together prove nothing.
 std::optional<Retenus> plusPetitePreuve(const Retenus& candidats, const std::function<bool(const Retenus&)>& prouve,
                                         std::size_t essaisMax = 1500);
 

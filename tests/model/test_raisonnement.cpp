@@ -508,6 +508,45 @@ private slots:
         QCOMPARE(r.partsPossibles(0, 1, 1), std::vector<Fraction>{Fraction(1, 4)});
     }
 
+    // Everyone's pairs, found together, and each couple's pairs together, as the plain search finds
+    // them: generation I known, random trees whose two couples link the families twice.
+    void toutLeMondeCommeLaRecherche() {
+        const auto regle = [](Caractere c) {
+            return [c](int i, int j) { return lookSous(c, -1, AlleleCommun::X, AlleleCommun::X, i, j); };
+        };
+        for (unsigned graine = 0; graine < 150; ++graine) {
+            std::mt19937 hasard(graine);
+            const Arbre arbre = arbreAuHasard(hasard);
+            const std::vector<int> tous = idsDe(arbre);
+            const std::set<int> chacun(tous.begin(), tous.end());
+            for (Caractere c : kCaracteres) {
+                if (c == Caractere::Sexe)
+                    continue;
+                const QString ici = QString("graine %1, caractère %2").arg(graine).arg(int(c));
+                const Raisonnement r(individusDeLArbre(arbre.personnes(), c, true), hypotheseDuCaractere(c));
+                const Cas cas = lireLeCas(arbre, c, chacun, chacun, true, regle(c));
+                const auto possibles = r.genotypesPossibles();
+                for (std::size_t i = 0; i < tous.size(); ++i) {
+                    std::vector<Paire> trouvees;
+                    for (int g : possibles[i])
+                        trouvees.push_back(r.hypothese().genotypes[std::size_t(g)].alleles);
+                    QVERIFY2(trouvees == paires(cas, tous[i]), qPrintable(ici));
+                }
+                for (const CoupleDeLArbre& couple : arbre.couples()) {
+                    std::vector<std::array<Paire, 2>> cherches, trouves;
+                    for (const Paire& gm : cas.domaine[cas.place.at(couple.mere)])
+                        for (const Paire& gp : cas.domaine[cas.place.at(couple.pere)])
+                            if (existeAvec(cas, {{couple.mere, gm}, {couple.pere, gp}}))
+                                cherches.push_back({gm, gp});
+                    for (const auto& [gm, gp] : r.couplesPossibles(*r.indice(couple.mere), *r.indice(couple.pere)))
+                        trouves.push_back({r.hypothese().genotypes[std::size_t(gm)].alleles,
+                                           r.hypothese().genotypes[std::size_t(gp)].alleles});
+                    QVERIFY2(trouves == cherches, qPrintable(ici));
+                }
+            }
+        }
+    }
+
     // Over 1,000 random trees of the program, the défi of each kind: its right answer is what a
     // plain search over the assignments leaves, and its proof proves it with nobody to spare.
     void defisCommeLaRecherche() {

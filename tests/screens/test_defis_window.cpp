@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace brassolie;
@@ -100,10 +101,9 @@ struct TreeFixture {
     std::unique_ptr<DefisWindow> window;
 };
 
-// The button of a tree défi's choice: « can't tell » has a row of its own.
+// The button of a tree défi's choice: « can't tell », the last of every kind, has a row of its own.
 QString answerName(const DefiDeLArbre& defi, std::size_t i) {
-    const bool cannotTell = defi.sorte != SorteDeDefiDeLArbre::QuellePart && i + 1 == defi.choix.size();
-    return cannotTell ? QStringLiteral("CmdOnNeSaitPas") : QStringLiteral("CmdPart%1").arg(i + 1);
+    return i + 1 == defi.choix.size() ? QStringLiteral("CmdOnNeSaitPas") : QStringLiteral("CmdPart%1").arg(i + 1);
 }
 QString wrongAnswer(const DefiDeLArbre& defi) { return answerName(defi, defi.bonneReponse == 0 ? 1 : 0); }
 QString rightAnswer(const DefiDeLArbre& defi) { return answerName(defi, defi.bonneReponse); }
@@ -431,8 +431,8 @@ private slots:
         QCOMPARE(part<QLabel>(w, "LblEnonce")->text(), QString::fromStdString(defi.enonce));
         for (std::size_t i = 0; i < defi.choix.size(); ++i)
             QCOMPARE(part<QAbstractButton>(w, qPrintable(answerName(defi, i)))->text(), QString::fromStdString(defi.choix[i]));
-        QCOMPARE(part(w, "CmdOnNeSaitPas")->isVisible(), sorte != SorteDeDefiDeLArbre::QuellePart);
-        const std::size_t shares = defi.choix.size() - (sorte != SorteDeDefiDeLArbre::QuellePart ? 1 : 0);
+        QVERIFY(part(w, "CmdOnNeSaitPas")->isVisible());
+        const std::size_t shares = defi.choix.size() - 1;
         for (std::size_t i = 0; i < 6; ++i)
             QCOMPARE(part(w, qPrintable(QStringLiteral("CmdPart%1").arg(i + 1)))->isVisible(), i < shares);
         QVERIFY(!part(w, "CmdImpossible")->isVisible() && !part(w, "LblMarques")->isVisible());
@@ -469,7 +469,8 @@ private slots:
         QCOMPARE(score(&again), QStringLiteral("Réussis : 1 sur 2"));
     }
 
-    // A wrong answer to « Quel allèle domine ? » gets the proof, naming the parents and the child.
+    // A wrong answer to « Quel allèle domine ? » gets the proof: it names every person of it, each
+    // by its own number (I-1 is not read in II-1).
     void verdictNamesThePeople() {
         QFETCH_GLOBAL(int, famille);
         TreeFixture t(famille);
@@ -477,16 +478,15 @@ private slots:
         for (int i = 0; i < 50 && t.defi().preuve.empty(); ++i)
             press(t.window.get(), "CmdDefiSuivant");
         const DefiDeLArbre defi = t.defi();
-        QCOMPARE(defi.preuve.size(), std::size_t(3));
+        QVERIFY(!defi.preuve.empty());
         press(t.window.get(), qPrintable(wrongAnswer(defi)));
         const QString said = verdictRead(t.window.get());
-        const Arbre& arbre = t.tree.arbre();
-        const QString proof = QStringLiteral("%1 et %2 ont ").arg(QString::fromStdString(arbre.numero(defi.preuve[0])),
-                                                                  QString::fromStdString(arbre.numero(defi.preuve[1])));
-        QVERIFY2(said.startsWith(QStringLiteral("Pas encore : ")) && said.contains(proof), qPrintable(said));
-        QVERIFY2(said.contains(QStringLiteral("leur enfant %1 a ").arg(QString::fromStdString(arbre.numero(defi.preuve[2])))),
-                 qPrintable(said));
-        QVERIFY2(said.endsWith(QStringLiteral(" est récessif.")), qPrintable(said));
+        QVERIFY2(said.startsWith(QStringLiteral("Pas encore : ")), qPrintable(said));
+        for (int id : defi.preuve) {
+            const QString numero = QString::fromStdString(t.tree.arbre().numero(id));
+            const QRegularExpression named(QStringLiteral("(?<![IVX])%1(?!\\d)").arg(QRegularExpression::escape(numero)));
+            QVERIFY2(said.contains(named), qPrintable(numero + " : " + said));
+        }
     }
 
     // A défi the tree cannot carry is not drawn: the window says what to build first, offers no
