@@ -234,6 +234,8 @@ m=$(med defis next_ms)
 echo "| Défis window: « défi suivant » to the new défi painted, every kind and level in turn (offscreen; median per run) | $(cell defis next_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med tree layout_paint_ms)
 echo "| Family tree: 3 generations and 30 people laid out and painted (offscreen; median per run) | $(cell tree layout_paint_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
+m=$(med tree largest_layout_paint_ms)
+echo "| Family tree: the largest the program makes (34 people, three couples of 6) laid out, narrowed and shrunk to its window's room at 1024 x 768, and painted (offscreen; median per run) | $(cell tree largest_layout_paint_ms 1 2 ms) | — | median ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med tree deduction_worst_ms)
 echo "| Family tree of 30 people: what it proves for every person and character; median, worst sample (median per run) | $(cell tree deduction_ms 1 2 ms); $(cell tree deduction_worst_ms 1 2 ms) | — | worst ≤ 16 ms | $(verdict "$(le "$m" 16)") |"
 m=$(med tree reasoning_worst_ms)

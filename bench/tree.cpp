@@ -106,6 +106,41 @@ std::vector<double> openings(int samples) {
     return times;
 }
 
+// The largest tree the program makes (6 children in each family, three couples of 6), laid out
+// again and painted in the room its window has at 100 % on a 1024 x 768 screen, where it is
+// narrowed and shrunk to be seen whole, as when the pupil shows another character.
+std::vector<double> largestTree(int samples) {
+    using namespace brassolie;
+    TreeStore store(1);
+    std::vector<int> ids[2];
+    for (int i = 0; i < 6; ++i)
+        for (int f : kFamilles) {
+            const auto choix = std::uint16_t(((i * 0x2F1D + f * 0x1357) & 0xFFFC) | ((i % 2 == 0) == (f == 2) ? 0x2 : 0x0));
+            ids[f - 1].push_back(*store.ajouterEnfantDeLaFamille(familleNumero(f), enfantDesChoix(familleNumero(f), choix)));
+        }
+    store.seed(5);
+    for (std::size_t k = 0; k < 3; ++k)
+        store.enfantsAuHasard(*store.formerCouple(ids[0][k], ids[1][k]), 6);
+    bench::require(store.arbre().personnes().size() == 34, "the largest tree");
+    QWidget room;
+    room.resize(702, 506);
+    TreeView view(store);
+    view.fitInto(&room);
+    view.setAllelesShown(true);
+    bench::require(view.scale() < 1, "the largest tree shrunk to its room");
+    std::vector<double> times;
+    const Caractere shown[] = {Caractere::Yeux, Caractere::GroupeSanguin, Caractere::Cheveux};
+    for (int i = 0; i <= samples; ++i) {
+        const std::int64_t t0 = bench::nowNs();
+        view.setCaractere(shown[i % 3]);
+        QImage image(view.sizeHint(), QImage::Format_ARGB32_Premultiplied);
+        view.render(&image);
+        if (i > 0)
+            times.push_back(bench::msSince(t0));
+    }
+    return times;
+}
+
 int main(int argc, char* argv[]) {
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
@@ -142,5 +177,6 @@ int main(int argc, char* argv[]) {
                 bench::median(times), bench::median(deductions), *std::max_element(deductions.begin(), deductions.end()),
                 bench::median(reasonings), *std::max_element(reasonings.begin(), reasonings.end()), draw,
                 bench::median(opened));
+    std::printf("largest_layout_paint_ms %.3f\n", bench::median(largestTree(samples)));
     return 0;
 }

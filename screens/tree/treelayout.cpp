@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace brassolie {
 
@@ -17,6 +18,8 @@ constexpr double kTextClearance = 14; // between the widest text and the next sl
 constexpr double kNumberGap = 2;      // between a symbol and its number
 constexpr double kLineGap = 8;        // between the texts and the first line to the children
 constexpr double kLevel = 7;          // between the lines to the children of different parents
+// Two levels apart when one runs over the other: half a symbol at least.
+static_assert(2 * kLevel >= TreeLayout::kSymbol / 2);
 constexpr double kRowGap = 12;        // between the last line and the children's symbols
 constexpr double kCrossingGap = 3;    // a line passing under another leaves this much each side
 constexpr double kLegendSymbol = 14;
@@ -48,10 +51,16 @@ QPointF linkCouple(std::vector<QLineF>& lines, const TreePerson& a, const TreePe
     return {(left.right() + right.left()) / 2, y};
 }
 
-// Each person's slot's left edge, in the tree's order, on the grid of generation II's slots: the
-// parents and the children of generation III whole slots away, so that a line down to a couple's
-// children never runs along a line to another couple's child.
-std::vector<double> slotsInGrid(const Arbre& arbre, double w) {
+// Each person's slot's left edge, in the tree's order, on the grid of generation II's slots.
+// Each couple's children are centred under it, a slot after the children of the couple before:
+// where they have no room, the couple and everybody right of it move right, so that no child
+// stands under another couple. Each family's parents are centred over their children; but when
+// the two families' children overlap, family 2's line down keeps right of family 1's children,
+// so as not to cross family 1's line along them.
+// To narrow a tree the ends make wider, the first couple's children may stand `pullFirst` slots
+// left of centre, and the last couple with children `pullLast` slots left of theirs; never so
+// far that the couple's line down is not between two of its children. Empty when it would be.
+std::vector<double> slotsInGrid(const Arbre& arbre, double w, int pullFirst = 0, int pullLast = 0) {
     const std::vector<Personne>& people = arbre.personnes();
     std::vector<double> slotLeft(people.size(), 0);
     const auto index = [&](int id) {
@@ -60,36 +69,72 @@ std::vector<double> slotsInGrid(const Arbre& arbre, double w) {
     };
     const auto snap = [&](double x) { return std::round(x / w) * w; };
     const std::vector<int> second = arbre.generation(2);
+    std::vector<double> secondLeft(second.size());
     for (std::size_t i = 0; i < second.size(); ++i)
-        slotLeft[index(second[i])] = double(i) * w;
-    // Each family's parents centred over their children, family 2's a slot after family 1's.
-    const std::vector<int> first = arbre.generation(1);
+        secondLeft[i] = double(i) * w;
+    const auto place = [&](int id) { return std::size_t(std::find(second.begin(), second.end(), id) - second.begin()); };
+    std::optional<std::size_t> firstCouple, lastCouple;
+    for (std::size_t k = 0; k < arbre.couples().size(); ++k)
+        if (!arbre.enfantsDuCouple(k).empty()) {
+            firstCouple = firstCouple.value_or(k);
+            lastCouple = k;
+        }
     double nextFree = -1e9;
+    for (std::size_t k = 0; k < arbre.couples().size(); ++k) {
+        const std::vector<int> children = arbre.enfantsDuCouple(k);
+        if (children.empty())
+            continue;
+        const double n = double(children.size());
+        const std::size_t mere = place(arbre.couples()[k].mere), pere = place(arbre.couples()[k].pere);
+        double mid = (secondLeft[mere] + secondLeft[pere]) / 2 + w / 2;
+        double left = snap(mid - n * w / 2);
+        if (k == firstCouple)
+            left -= pullFirst * w;
+        if (left < nextFree) {
+            double move = nextFree - left;
+            if (k == lastCouple) {
+                if (move < pullLast * w)
+                    return {};
+                move -= pullLast * w;
+            }
+            for (std::size_t i = std::min(mere, pere); i < second.size(); ++i)
+                secondLeft[i] += move;
+            mid += move;
+            left = nextFree;
+        } else if (k == lastCouple && pullLast > 0) {
+            return {};
+        }
+        const double firstCentre = left + w / 2, lastCentre = left + (n - 0.5) * w;
+        if ((pullFirst > 0 || pullLast > 0) &&
+            (n > 1 ? firstCentre >= mid || lastCentre <= mid : std::abs(firstCentre - mid) > w / 2))
+            return {};
+        for (std::size_t j = 0; j < children.size(); ++j)
+            slotLeft[index(children[j])] = left + double(j) * w;
+        nextFree = left + double(children.size() + 1) * w;
+    }
+    for (std::size_t i = 0; i < second.size(); ++i)
+        slotLeft[index(second[i])] = secondLeft[i];
+
+    const std::vector<int> first = arbre.generation(1);
+    nextFree = -1e9;
+    double lastOfFamily1 = -1e9; // the slot of family 1's rightmost child
     for (std::size_t pair = 0; pair + 1 < first.size(); pair += 2) {
         const int famille = arbre.personne(first[pair])->famille;
         double left = 1e9, right = -1e9;
         for (std::size_t i = 0; i < second.size(); ++i)
             if (arbre.personne(second[i])->famille == famille) {
-                left = std::min(left, double(i) * w);
-                right = std::max(right, double(i + 1) * w);
+                left = std::min(left, secondLeft[i]);
+                right = std::max(right, secondLeft[i] + w);
             }
         double mid = left <= right ? snap((left + right) / 2) : (pair == 0 ? w : nextFree + w);
+        // Right of the slot after family 1's rightmost child: between two of family 2's.
+        if (pair > 0 && left < lastOfFamily1)
+            mid = std::max(mid, lastOfFamily1 + 2 * w);
         mid = std::max(mid, nextFree + w);
         slotLeft[index(first[pair])] = mid - w;
         slotLeft[index(first[pair + 1])] = mid;
         nextFree = mid + 2 * w;
-    }
-    // Each couple's children centred under it, after the children of the couple before.
-    nextFree = -1e9;
-    for (std::size_t k = 0; k < arbre.couples().size(); ++k) {
-        const std::vector<int> children = arbre.enfantsDuCouple(k);
-        if (children.empty())
-            continue;
-        const double mid = (slotLeft[index(arbre.couples()[k].mere)] + slotLeft[index(arbre.couples()[k].pere)]) / 2 + w / 2;
-        const double left = std::max(snap(mid - double(children.size()) * w / 2), nextFree);
-        for (std::size_t j = 0; j < children.size(); ++j)
-            slotLeft[index(children[j])] = left + double(j) * w;
-        nextFree = left + double(children.size() + 1) * w;
+        lastOfFamily1 = right - w;
     }
     return slotLeft;
 }
@@ -103,10 +148,10 @@ QRectF TreePerson::slot() const {
     return r;
 }
 
-TreeLayout::TreeLayout(const Arbre& arbre, Caractere caractere, bool allelesShown, const QFont& font) {
+TreeLayout::TreeLayout(const Arbre& arbre, Caractere caractere, bool allelesShown, const QFont& font, bool narrow) {
     const QFontMetricsF fm(font);
     placeLegend(caractere, allelesShown, fm);
-    placeRows(arbre, caractere, allelesShown, fm);
+    placeRows(arbre, caractere, allelesShown, fm, narrow);
     cutCrossings();
 }
 
@@ -157,7 +202,8 @@ void TreeLayout::placeLegend(Caractere caractere, bool allelesShown, const QFont
     size_ = QSizeF(x, top_);
 }
 
-void TreeLayout::placeRows(const Arbre& arbre, Caractere caractere, bool allelesShown, const QFontMetricsF& fm) {
+void TreeLayout::placeRows(const Arbre& arbre, Caractere caractere, bool allelesShown, const QFontMetricsF& fm,
+                           bool narrow) {
     const double line = fm.height();
     const std::vector<EntreeDeLegende> legende = legendeDuCaractere(caractere);
     const bool written = !legende.empty() && legende.front().remplissage == Remplissage::Ecrit;
@@ -188,7 +234,20 @@ void TreeLayout::placeRows(const Arbre& arbre, Caractere caractere, bool alleles
         return rowTop(generation) + kSymbol + kNumberGap + texts * line + kLineGap + level * kLevel;
     };
 
-    const std::vector<double> slotLeft = slotsInGrid(arbre, w);
+    std::vector<double> slotLeft = slotsInGrid(arbre, w);
+    if (narrow) {
+        const auto width = [w](const std::vector<double>& lefts) {
+            const auto [l, r] = std::minmax_element(lefts.begin(), lefts.end());
+            return lefts.empty() ? 0 : *r + w - *l;
+        };
+        // The narrowest, with the fewest children off centre.
+        for (int pulls = 1; pulls <= 4; ++pulls)
+            for (int pullFirst = std::max(0, pulls - 2); pullFirst <= std::min(pulls, 2); ++pullFirst) {
+                std::vector<double> lefts = slotsInGrid(arbre, w, pullFirst, pulls - pullFirst);
+                if (!lefts.empty() && width(lefts) < width(slotLeft))
+                    slotLeft = std::move(lefts);
+            }
+    }
     const std::vector<int> first = arbre.generation(1);
 
     // The leftmost slot starts after the margin.
@@ -214,7 +273,8 @@ void TreeLayout::placeRows(const Arbre& arbre, Caractere caractere, bool alleles
         generations_.push_back({QRectF(0, rowTop(g) + (kSymbol - line) / 2, kMargin - 12, line), QString::fromLatin1(kRoman[g - 1])});
 
     // Generation I's couples to their children: family 1's at the first level, family 2's at
-    // the second; generation II's couples each at a level of its own.
+    // the second, or at the third where it runs under family 1's, half a symbol away at least;
+    // generation II's couples all at one level, their children never under one another.
     const auto childrenOf = [&](auto keep) {
         std::vector<const TreePerson*> c;
         for (std::size_t i = 0; i < people_.size(); ++i)
@@ -222,17 +282,23 @@ void TreeLayout::placeRows(const Arbre& arbre, Caractere caractere, bool alleles
                 c.push_back(&people_[i]);
         return c;
     };
+    double rightOfFamily1 = -1e9;
     for (std::size_t pair = 0; pair + 1 < first.size(); pair += 2) {
         const Personne& mere = *arbre.personne(first[pair]);
         const Personne& pere = *arbre.personne(first[pair + 1]);
         const QPointF drop = linkCouple(lines_, *person(mere.id), *person(pere.id));
-        linkChildren(lines_, drop.x(), drop.y(), levelUnder(1, int(pair / 2)),
-                     childrenOf([&](const Personne& p) { return p.mere == mere.id && p.pere == pere.id; }));
+        const auto children = childrenOf([&](const Personne& p) { return p.mere == mere.id && p.pere == pere.id; });
+        const bool under = std::any_of(children.begin(), children.end(), [&](const TreePerson* c) {
+            return c->symbol.center().x() < rightOfFamily1;
+        });
+        linkChildren(lines_, drop.x(), drop.y(), levelUnder(1, pair == 0 ? 0 : under ? 2 : 1), children);
+        for (const TreePerson* c : children)
+            rightOfFamily1 = std::max(rightOfFamily1, c->symbol.center().x());
     }
     for (std::size_t k = 0; k < arbre.couples().size(); ++k) {
         const CoupleDeLArbre& c = arbre.couples()[k];
         const QPointF drop = linkCouple(lines_, *person(c.mere), *person(c.pere));
-        linkChildren(lines_, drop.x(), drop.y(), levelUnder(2, int(k)),
+        linkChildren(lines_, drop.x(), drop.y(), levelUnder(2, 0),
                      childrenOf([&](const Personne& p) { return p.mere == c.mere && p.pere == c.pere; }));
     }
     size_ = QSizeF(right + 8, rowTop(4) - kRowGap);

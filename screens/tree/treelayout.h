@@ -46,7 +46,9 @@ public:
     static constexpr double kSymbol = 24;
     static constexpr double kMargin = 36; // the generations' numbers
 
-    TreeLayout(const Arbre& arbre, Caractere caractere, bool allelesShown, const QFont& font);
+    // `narrow`: the first and last couples' children off centre where that makes the tree
+    // narrower, for a room too small for it.
+    TreeLayout(const Arbre& arbre, Caractere caractere, bool allelesShown, const QFont& font, bool narrow = false);
 
     // Generation after generation, left to right.
     const std::vector<TreePerson>& people() const { return people_; }
@@ -62,7 +64,7 @@ public:
 
 private:
     void placeLegend(Caractere caractere, bool allelesShown, const QFontMetricsF& fm);
-    void placeRows(const Arbre& arbre, Caractere caractere, bool allelesShown, const QFontMetricsF& fm);
+    void placeRows(const Arbre& arbre, Caractere caractere, bool allelesShown, const QFontMetricsF& fm, bool narrow);
     void cutCrossings();
 
     std::vector<TreePerson> people_;

@@ -11,6 +11,7 @@
 #include "zoom.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,6 +42,7 @@ TreeView::TreeView(TreeStore& store, QWidget* parent)
     useScreenGround(*this);
     connect(&store_, &TreeStore::changed, this, &TreeView::relayout);
     connect(&Zoom::program(), &Zoom::changed, this, [this] {
+        lay();
         updateGeometry();
         update();
     });
@@ -60,7 +62,7 @@ void TreeView::setAllelesShown(bool shown) {
 
 // A person who left the tree (« nouvel arbre », a couple's oldest child) is no longer chosen.
 void TreeView::relayout() {
-    layout_ = TreeLayout(store_.arbre(), caractere_, allelesShown_, font_);
+    lay();
     bool dropped = false;
     for (std::optional<int>* id : {&selected_, &second_})
         if (*id && !layout_.person(**id)) {
@@ -114,19 +116,69 @@ QRect TreeView::personRect(int id) const {
     const TreePerson* p = layout_.person(id);
     if (!p)
         return {};
-    const qreal f = Zoom::program().factor();
+    const qreal f = scale();
     const QRectF r = p->slot();
     return QRectF(r.topLeft() * f, r.size() * f).toAlignedRect();
 }
 
+void TreeView::fitInto(QWidget* room) {
+    if (room_)
+        room_->removeEventFilter(this);
+    room_ = room;
+    if (room_)
+        room_->installEventFilter(this);
+    lay();
+    updateGeometry();
+    update();
+}
+
+qreal TreeView::scale() const { return Zoom::program().factor() * fit_; }
+
+// The tree as textbooks draw it, as large as the room shows it whole, within [kSmallest, 1];
+// in a room too small, its ends' children off centre if that makes it narrower. A tree that
+// fits keeps its pixels.
+void TreeView::lay() {
+    const auto fitFor = [this](const TreeLayout& layout) {
+        const QSizeF whole = layout.size() * Zoom::program().factor();
+        if (!room_ || whole.isEmpty())
+            return qreal(1);
+        const QSizeF room = room_->contentsRect().size();
+        // A hair under: the size rounded up stays within the room.
+        return std::clamp(std::min(room.width() / whole.width(), room.height() / whole.height()) * (1 - 1e-9),
+                          kSmallest, qreal(1));
+    };
+    layout_ = TreeLayout(store_.arbre(), caractere_, allelesShown_, font_);
+    fit_ = fitFor(layout_);
+    if (fit_ < 1) {
+        TreeLayout narrow(store_.arbre(), caractere_, allelesShown_, font_, true);
+        if (narrow.size().width() < layout_.size().width()) {
+            layout_ = std::move(narrow);
+            fit_ = fitFor(layout_);
+        }
+    }
+}
+
+bool TreeView::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == room_ && e->type() == QEvent::Resize) {
+        const qreal before = fit_;
+        const QSizeF size = layout_.size();
+        lay();
+        if (fit_ != before || layout_.size() != size) {
+            updateGeometry();
+            update();
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
 QSize TreeView::sizeHint() const {
-    const qreal f = Zoom::program().factor();
+    const qreal f = scale();
     return {int(std::ceil(layout_.size().width() * f)), int(std::ceil(layout_.size().height() * f))};
 }
 
 void TreeView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const qreal f = Zoom::program().factor();
+    const qreal f = scale();
     p.scale(f, f);
     const bool ringed = hasFocus() && keyboardCursorShown_;
     TreeDrawing::paint(p, layout_, font_, {kScreenInk, Qt::white, kChosen},
@@ -137,8 +189,7 @@ void TreeView::mousePressEvent(QMouseEvent* e) {
     keyboardCursorShown_ = false;
     if (e->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(e);
-    const qreal f = Zoom::program().factor();
-    if (const auto id = layout_.personAt(e->position() / f)) {
+    if (const auto id = layout_.personAt(e->position() / scale())) {
         placeCursor(*id);
         select(*id, e->modifiers().testFlag(Qt::ControlModifier));
     }

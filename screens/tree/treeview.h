@@ -9,6 +9,7 @@
 #include "treelayout.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -55,6 +56,13 @@ public:
     // The font the tree is laid out with, at 100 %.
     const QFont& treeFont() const { return font_; }
 
+    // The drawing shrinks, down to kSmallest of its size at the zoom, so that the whole tree fits
+    // `room` (the area around it that scrolls) without scrolling; beyond that, the area scrolls.
+    static constexpr qreal kSmallest = 0.6;
+    void fitInto(QWidget* room);
+    // Layout pixels to the widget's: the zoom, times the shrinking to fit.
+    qreal scale() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -64,6 +72,7 @@ signals:
     void groundMoved();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -73,6 +82,7 @@ protected:
 
 private:
     void relayout();
+    void lay();
     void moveCursor(int key);
     void placeCursor(int id);
     void tellReaders(int event, std::optional<int> id);
@@ -84,6 +94,8 @@ private:
     std::optional<int> second_;
     QFont font_;
     TreeLayout layout_;
+    QPointer<QWidget> room_;
+    qreal fit_ = 1;
     std::optional<int> cursor_;
     bool keyboardCursorShown_ = false; // from an arrow key until the next click
 };

@@ -90,6 +90,8 @@ TreeWindow::TreeWindow(TreeStore& store, QWidget* parent) : QWidget(parent, Qt::
     // Tab goes to the tree's people, not to the area around them.
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(view_);
+    // A big tree shrinks to be seen whole before the area scrolls.
+    view_->fitInto(scroll_);
     const int index = caractere_->findData(static_cast<int>(view_->caractere()));
     caractere_->setCurrentIndex(index < 0 ? 0 : index);
 

@@ -1,19 +1,25 @@
 // The family tree's drawing: its people in order with their numbers, the lines from each couple
 // to its children, the symbols filled by the look shown, nothing overlapping for 30 people in
-// 1024 x 700, the zoom, the screen reader's reading, choosing people by mouse and keyboard, the
-// printed page.
+// 1024 x 700, the largest tree read as a textbook draws it and seen whole in its window, the
+// zoom, the screen reader's reading, choosing people by mouse and keyboard, the printed page.
 #include "chances.h"
 #include "lecturedelarbre.h"
 #include "offscreenscreen.h"
+#include "treedrawing.h"
 #include "treepage.h"
 #include "treestore.h"
 #include "treeview.h"
+#include "treewindow.h"
 #include "zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPainter>
 #include <QPicture>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -146,6 +152,105 @@ QString overlap(const TreeLayout& layout) {
         }
     }
     return {};
+}
+
+// The largest tree the program makes: six children in each family, three couples of six.
+constexpr int kLargestPerFamily = 6;
+const std::vector<int> kLargestCouples{6, 6, 6};
+
+// The lines as drawn, the pieces of a line along that another passes under joined again, and
+// where a line down crosses one along, neither ending on the other.
+struct Drawn {
+    std::vector<QLineF> lines;
+    std::vector<std::pair<QLineF, QLineF>> crossings; // (down, along)
+};
+
+Drawn drawn(const TreeLayout& layout) {
+    Drawn d;
+    std::vector<QLineF> alongs;
+    for (const QLineF& l : layout.lines())
+        (along(l) ? alongs : d.lines).push_back(QLineF(std::min(l.x1(), l.x2()), l.y1(), std::max(l.x1(), l.x2()), l.y2()));
+    std::sort(alongs.begin(), alongs.end(), [](const QLineF& a, const QLineF& b) {
+        return std::pair(a.y1(), a.x1()) < std::pair(b.y1(), b.x1());
+    });
+    for (const QLineF& l : alongs) {
+        // A gap only where a line down passes through it.
+        const bool bridged = !d.lines.empty() && along(d.lines.back()) && d.lines.back().y1() == l.y1() &&
+                             l.x1() - d.lines.back().x2() < 8 &&
+                             std::any_of(d.lines.begin(), d.lines.end(), [&](const QLineF& v) {
+                                 return down(v) && strictlyBetween(v.x1(), d.lines.back().x2(), l.x1()) &&
+                                        strictlyBetween(l.y1(), v.y1(), v.y2());
+                             });
+        if (bridged)
+            d.lines.back().setP2(l.p2());
+        else
+            d.lines.push_back(l);
+    }
+    for (const QLineF& v : d.lines)
+        for (const QLineF& h : d.lines)
+            if (down(v) && along(h) && strictlyBetween(v.x1(), h.x1(), h.x2()) && strictlyBetween(h.y1(), v.y1(), v.y2()))
+                d.crossings.emplace_back(v, h);
+    return d;
+}
+
+// Between two lines along or down: 0 where they meet.
+double distance(const QLineF& a, const QLineF& b) {
+    const QRectF ra = QRectF(a.p1(), a.p2()).normalized(), rb = QRectF(b.p1(), b.p2()).normalized();
+    const double dx = std::max(0.0, std::max(ra.left(), rb.left()) - std::min(ra.right(), rb.right()));
+    const double dy = std::max(0.0, std::max(ra.top(), rb.top()) - std::min(ra.bottom(), rb.bottom()));
+    return std::hypot(dx, dy);
+}
+
+// The fewest crossings that generation II's order allows, whatever the drawing: one family's
+// line along its children runs under the other's; each child of the family above that stands
+// between the family below's outermost children crosses it.
+int forcedCrossings(const Arbre& arbre) {
+    std::vector<int> familyOf;
+    for (int id : arbre.generation(2))
+        familyOf.push_back(arbre.personne(id)->famille);
+    int fewest = std::numeric_limits<int>::max();
+    for (int above : {1, 2}) {
+        const auto first = std::find_if(familyOf.begin(), familyOf.end(), [&](int f) { return f != above; });
+        const auto last = std::find_if(familyOf.rbegin(), familyOf.rend(), [&](int f) { return f != above; });
+        const int between = first == familyOf.end() ? 0 : int(std::count(first, last.base(), above));
+        fewest = std::min(fewest, between);
+    }
+    return fewest;
+}
+
+// The lines' ink in the picture of the tree, between generation I's texts and generation II's
+// symbols: in each column crossed by no line down, the rows where lines along are drawn; the
+// smallest gap between two of them, and how many columns have two.
+std::pair<int, int> gapsBetweenLinesAlong(const TreeLayout& layout, const QFont& font) {
+    QImage image(layout.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TreeDrawing::paint(painter, layout, font, {Qt::black, Qt::white, Qt::black});
+    painter.end();
+    double top = 0, bottom = 1e9;
+    for (const TreePerson& p : layout.people()) {
+        if (p.symbol.top() == layout.people().front().symbol.top())
+            top = std::max(top, p.slot().bottom() + 1);
+        else
+            bottom = std::min(bottom, p.symbol.top() - 1);
+    }
+    int smallest = std::numeric_limits<int>::max(), twice = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        std::vector<std::pair<int, int>> runs; // first and last row of each
+        for (int y = int(top); y < int(bottom); ++y)
+            if (image.pixelColor(x, y).lightness() < 128) {
+                if (!runs.empty() && runs.back().second == y - 1)
+                    runs.back().second = y;
+                else
+                    runs.emplace_back(y, y);
+            }
+        if (std::any_of(runs.begin(), runs.end(), [](const auto& r) { return r.second - r.first > 3; }))
+            continue;
+        for (std::size_t i = 1; i < runs.size(); ++i)
+            smallest = std::min(smallest, runs[i].first - runs[i - 1].second - 1);
+        twice += runs.size() > 1 ? 1 : 0;
+    }
+    return {smallest, twice};
 }
 
 QPoint centreOf(const TreeView& view, const QString& number) {
@@ -293,6 +398,135 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found));
         QVERIFY(view.sizeHint().width() <= 1024);
         QVERIFY(view.sizeHint().height() <= 700);
+    }
+
+    // The largest tree as a textbook draws it: each couple's children under that couple, the
+    // two families' lines along half a symbol apart (measured on the picture's pixels too), no
+    // two lines nearer than that unless they meet, and no crossing but those that the order of
+    // generation II forces on any drawing; narrowed, the same.
+    void largestTreeReads_data() {
+        QTest::addColumn<Caractere>("caractere");
+        QTest::addColumn<bool>("alleles");
+        QTest::addColumn<bool>("narrow");
+        QTest::newRow("yeux") << Caractere::Yeux << false << false;
+        QTest::newRow("groupe et allèles") << Caractere::GroupeSanguin << true << false;
+        QTest::newRow("cheveux et allèles, étroit") << Caractere::Cheveux << true << true;
+        QTest::newRow("rhésus, étroit") << Caractere::Rhesus << false << true;
+    }
+    void largestTreeReads() {
+        QFETCH(Caractere, caractere);
+        QFETCH(bool, alleles);
+        QFETCH(bool, narrow);
+        TreeStore store(1);
+        grow(store, kLargestPerFamily, kLargestCouples);
+        const Arbre& arbre = store.arbre();
+        QCOMPARE(arbre.personnes().size(), std::size_t(4 + 2 * kLargestPerFamily + 18));
+        TreeView view(store);
+        const TreeLayout layout(arbre, caractere, alleles, view.treeFont(), narrow);
+        const QString found = overlap(layout);
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        if (narrow)
+            QVERIFY(layout.size().width() < TreeLayout(arbre, caractere, alleles, view.treeFont()).size().width());
+
+        // Each couple's children under it: the couple's line down between them (centred on
+        // it but narrowed), each child nearer its own couple's line down than any other's, and
+        // the couples' children side by side, never under one another.
+        std::vector<double> drops;
+        for (const CoupleDeLArbre& c : arbre.couples())
+            drops.push_back((layout.person(c.mere)->symbol.center().x() + layout.person(c.pere)->symbol.center().x()) / 2);
+        double rightOfBefore = -1e9;
+        for (std::size_t k = 0; k < drops.size(); ++k) {
+            std::vector<double> xs;
+            for (int id : arbre.enfantsDuCouple(k))
+                xs.push_back(layout.person(id)->symbol.center().x());
+            const auto [left, right] = std::minmax_element(xs.begin(), xs.end());
+            QVERIFY(*left < drops[k] && drops[k] < *right);
+            if (!narrow)
+                QCOMPARE((*left + *right) / 2, drops[k]);
+            QVERIFY(*left > rightOfBefore);
+            rightOfBefore = *right;
+            for (double x : xs)
+                for (std::size_t other = 0; other < drops.size(); ++other)
+                    QVERIFY2(other == k || std::abs(x - drops[k]) < std::abs(x - drops[other]),
+                             qPrintable(QStringLiteral("couple %1, child at %2").arg(k).arg(x)));
+        }
+
+        // No crossing but the fewest the order allows, all of them generation I's.
+        const Drawn d = drawn(layout);
+        QCOMPARE(int(d.crossings.size()), forcedCrossings(arbre));
+        QCOMPARE(int(d.crossings.size()), 2);
+        for (const auto& [v, h] : d.crossings)
+            QVERIFY(h.y1() < layout.people()[4].symbol.top());
+        // Lines that do not meet: half a symbol apart at least.
+        for (const QLineF& a : d.lines)
+            for (const QLineF& b : d.lines)
+                if (&a != &b && distance(a, b) > 0.01)
+                    QVERIFY2(distance(a, b) >= TreeLayout::kSymbol / 2,
+                             qPrintable(QStringLiteral("(%1,%2)-(%3,%4) and (%5,%6)-(%7,%8)")
+                                            .arg(a.x1()).arg(a.y1()).arg(a.x2()).arg(a.y2())
+                                            .arg(b.x1()).arg(b.y1()).arg(b.x2()).arg(b.y2())));
+        // On the picture: the two families' lines along, one over the other, a half symbol
+        // apart less their antialiased width.
+        const auto [smallest, twice] = gapsBetweenLinesAlong(layout, view.treeFont());
+        QVERIFY(twice > 100);
+        QVERIFY2(smallest >= TreeLayout::kSymbol / 2 - 2, qPrintable(QString::number(smallest)));
+    }
+
+    // In its window, the largest tree shown whole without scrolling, shrunk no smaller than
+    // the legible least: at 100 % and 125 % on a 1024 x 768 screen, at 200 % on a large one.
+    // A tree that fits keeps its size and its pixels.
+    void wholeTreeInTheWindow_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("perFamily");
+        QTest::addColumn<std::vector<int>>("children");
+        QTest::newRow("1024 x 768, 100 %") << 1 << 100 << kLargestPerFamily << kLargestCouples;
+        QTest::newRow("1024 x 768, 125 %") << 1 << 125 << kLargestPerFamily << kLargestCouples;
+        QTest::newRow("2560 x 2048, 200 %") << 0 << 200 << kLargestPerFamily << kLargestCouples;
+        QTest::newRow("un couple, tel quel") << 1 << 100 << 3 << std::vector<int>{3};
+    }
+    void wholeTreeInTheWindow() {
+        QFETCH(int, screen);
+        QFETCH(int, percent);
+        QFETCH(int, perFamily);
+        QFETCH(std::vector<int>, children);
+        TreeStore store(1);
+        grow(store, perFamily, children);
+        QScreen* on = QGuiApplication::screens().at(screen);
+        TreeWindow window(store);
+        window.move(on->availableGeometry().topLeft());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.screen(), on);
+        Zoom::program().setPercent(percent);
+        QCOMPARE(Zoom::program().percent(), percent);
+        window.findChild<QCheckBox*>(QStringLiteral("ChkAlleles"))->setChecked(true);
+        QVERIFY(on->availableGeometry().contains(window.geometry()));
+        auto* area = window.findChild<QScrollArea*>(QStringLiteral("DefArbre"));
+        TreeView* view = window.view();
+        // Each person drawn within the tree's widget, and that part of the widget seen.
+        const auto hidden = [&]() -> QString {
+            const QRect seen = area->viewport()->rect();
+            for (const TreePerson& p : view->treeLayout().people()) {
+                const QRect r = view->personRect(p.id);
+                if (!view->rect().contains(r) || !seen.contains(QRect(view->mapTo(area->viewport(), r.topLeft()), r.size())))
+                    return p.number.text;
+            }
+            return {};
+        };
+        QTRY_COMPARE(hidden(), QString());
+        QVERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
+        const qreal zoom = Zoom::program().factor();
+        QVERIFY(view->scale() >= TreeView::kSmallest * zoom);
+        if (children.size() == 1) {
+            QCOMPARE(view->scale(), zoom);
+            const TreeLayout alone(store.arbre(), view->caractere(), true, view->treeFont());
+            QCOMPARE(view->treeLayout().size(), alone.size());
+            QCOMPARE(view->treeLayout().lines(), alone.lines());
+        }
+        if (qEnvironmentVariableIsSet("BRASSOLIE_TREE_PICTURES"))
+            QVERIFY(window.grab().save(QDir::temp().filePath(
+                QStringLiteral("tree-window-%1-%2-%3.png").arg(on->size().width()).arg(percent).arg(store.arbre().personnes().size()))));
     }
 
     // The widget grows with the zoom, so that the window around it scrolls.
@@ -467,7 +701,8 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    test::useOffscreenScreen(QSize(2560, 2048));
+    // A large screen, and a small one beside it for the window's tests.
+    test::useOffscreenScreens({QSize(2560, 2048), QSize(1024, 768)});
     QApplication app(argc, argv);
     TestTreeView t;
     return QTest::qExec(&t, argc, argv);
