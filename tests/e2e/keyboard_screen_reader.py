@@ -360,7 +360,7 @@ def main():
             wait_window(start)
     go_to_description("quitter le programme")
     # The children are work not saved: the program asks first, and a screen reader reads it.
-    act("space", lambda: window_titled("brassolie") is not None, "« Enregistrer le travail ? »")
+    act("space", lambda: window_titled("La brassolie de l'hérédité") is not None, "« Enregistrer le travail ? »")
     go_to(lambda n, d: n == "Ne pas enregistrer", "«Ne pas enregistrer»")
     act("space", lambda: program.poll() is not None, "the program to end")
     if program.wait() != 0:

@@ -60,7 +60,7 @@ expect_titles() {
 }
 
 # STOP with nothing new quits at once: the program ends and never asks « Enregistrer le travail ? ».
-ended_or_asked() { ! program_running || window_titled "brassolie" >/dev/null; }
+ended_or_asked() { ! program_running || window_titled "$message_title" >/dev/null; }
 stop_at_once() {
     click_on "$1" "fin du programme"
     poll ended_or_asked || fail "STOP did not end the program"

@@ -132,11 +132,14 @@ form_couple() {
 # generation, left to right (« II-1, fille, …, fille de I-1 et I-2 »).
 tree_people() { reader dump "$1" 2>/dev/null | awk -F'\t' '$2 ~ /^I+-[0-9]+, / { print $2 }'; }
 
+# The title of the program's questions and messages.
+message_title="La brassolie de l'hérédité"
+
 # Leaving work not saved (STOP, the last screen's close box) asks « Enregistrer le travail ? »
 # first: « Ne pas enregistrer », the button after the default « Enregistrer », from the keyboard.
 leave_without_saving() {
     local box
-    box=$(wait_window "brassolie") || fail "no « Enregistrer le travail ? » on leaving"
+    box=$(wait_window "$message_title") || fail "no « Enregistrer le travail ? » on leaving"
     activate "$box"
     xdotool key --clearmodifiers Tab space
 }
