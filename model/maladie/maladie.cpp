@@ -71,7 +71,7 @@ void ajouter(Ecrit& e, std::string_view texte, bool exposant = false) {
 } // namespace
 
 Ecrit ecritDuGenotype(const Maladie& maladie, Mode m, int genotype) {
-    const GenotypeDeLHypothese& g = hypotheseDuMode(m).genotypes.at(std::size_t(genotype));
+    const GenotypeDeLHypothese g = hypotheseDuMode(m).genotypes.at(std::size_t(genotype));
     const auto symbole = [&](int a) { return a == kAlleleMalade ? maladie.malade : maladie.normal; };
     // The allele that dominates under this mode is written first.
     const int premier = estDominant(m) ? kAlleleMalade : kAlleleNormal;

@@ -518,9 +518,21 @@ private slots:
         Arbre restaure = *Arbre::depuis(t.personnes, t.couples);
         for (const Personne& p : t.personnes)
             QCOMPARE(restaure.numero(p.id), original.numero(p.id));
-        QCOMPARE(restaure.ajouterEnfantALaMain(1, 0x00FF), original.ajouterEnfantALaMain(1, 0x00FF));
-        const int f = *restaure.ajouterEnfantDeLaFamille(familleNumero(1), enfant(1, kFille));
-        QVERIFY(f > t.personnes.back().id);
+        // This tree is full: restored, it refuses a child as the original does.
+        QVERIFY(!restaure.ajouterEnfantALaMain(1, 0x00FF) && !original.ajouterEnfantALaMain(1, 0x00FF));
+        // A tree with room gives the next children the ids the original would.
+        {
+            const Travail e = exemple();
+            Arbre suite = *Arbre::depuis(e.personnes, e.couples);
+            Arbre autre = *Arbre::depuis(e.personnes, e.couples);
+            const auto enfant1 = suite.ajouterEnfantALaMain(0, 0x00FF);
+            QVERIFY(enfant1);
+            QCOMPARE(enfant1, autre.ajouterEnfantALaMain(0, 0x00FF));
+            const auto f = suite.ajouterEnfantDeLaFamille(familleNumero(1), enfant(1, kFille));
+            QVERIFY(f);
+            for (const Personne& p : e.personnes)
+                QVERIFY(*f > p.id);
+        }
         // Personnes in any order come back in the tree's.
         std::vector<Personne> melangees(t.personnes.rbegin(), t.personnes.rend());
         const auto reordonne = Arbre::depuis(melangees, t.couples);

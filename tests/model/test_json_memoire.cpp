@@ -46,8 +46,26 @@ void liberer(void* p) noexcept {
 
 } // namespace
 
+// Every replaceable form that allocates, the nothrow ones too (std::stable_sort's buffer takes
+// one): what one form allocates, the other frees.
 void* operator new(std::size_t n) { return allouer(n); }
 void* operator new[](std::size_t n) { return allouer(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return allouer(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return allouer(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { liberer(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { liberer(p); }
 void operator delete(void* p) noexcept { liberer(p); }
 void operator delete[](void* p) noexcept { liberer(p); }
 void operator delete(void* p, std::size_t) noexcept { liberer(p); }
