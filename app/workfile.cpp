@@ -27,13 +27,7 @@ QString withExtension(QString path) {
     return path;
 }
 
-// Why the file could not be written, for the pupil; `readOnly` says whether writing elsewhere
-// may help (the file, or its folder, cannot be written).
-struct SaveFailure {
-    QString sentence;
-    bool readOnly = false;
-};
-
+// Why the file could not be written: the file or its folder read-only, a full disk, …
 SaveFailure saveFailure(const QSaveFile& file, const QString& path) {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
@@ -139,8 +133,13 @@ bool WorkFile::saveAs(const Travail& travail) {
 }
 
 bool WorkFile::saveTo(const QString& path, const Travail& travail) {
-    if (!write(path, travail))
-        return readOnly_ && dialogs_.offerSaveAs(lastFailure_) && saveAs(travail);
+    if (const std::optional<SaveFailure> failure = write(path, travail)) {
+        // Told here: another place may help a read-only file, not a full disk.
+        if (failure->readOnly)
+            return dialogs_.offerSaveAs(failure->sentence) && saveAs(travail);
+        dialogs_.tell(failure->sentence);
+        return false;
+    }
     setSaved(QFileInfo(path).absoluteFilePath());
     return true;
 }
@@ -151,8 +150,8 @@ bool WorkFile::saveAsExercise() {
     if (chosen.isEmpty())
         return false;
     const QString path = QFileInfo(withExtension(chosen)).absoluteFilePath();
-    if (!write(path, travail)) {
-        dialogs_.tell(lastFailure_);
+    if (const std::optional<SaveFailure> failure = write(path, travail)) {
+        dialogs_.tell(failure->sentence);
         return false;
     }
     rememberFolder(path);
@@ -160,8 +159,7 @@ bool WorkFile::saveAsExercise() {
     return true;
 }
 
-// Told here unless writing elsewhere may help: then the caller offers it with the same sentence.
-bool WorkFile::write(const QString& path, const Travail& travail) {
+std::optional<SaveFailure> WorkFile::write(const QString& path, const Travail& travail) {
     const std::string bytes = ecrireTravail(travail);
     QSaveFile file(path);
     // Each step checked: a write that fails only when its buffer is flushed (a full disk) would
@@ -170,14 +168,10 @@ bool WorkFile::write(const QString& path, const Travail& travail) {
                          file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.flush() &&
                          file.error() == QFileDevice::NoError;
     if (written && file.commit())
-        return true;
+        return std::nullopt;
     const SaveFailure failure = saveFailure(file, path);
     file.cancelWriting();
-    lastFailure_ = failure.sentence;
-    readOnly_ = failure.readOnly;
-    if (!readOnly_)
-        dialogs_.tell(lastFailure_);
-    return false;
+    return failure;
 }
 
 bool WorkFile::open() {

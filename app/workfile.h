@@ -18,6 +18,12 @@ namespace brassolie {
 
 class ScreenRegistry;
 
+// Why a file could not be written, for the pupil; `readOnly`: writing elsewhere may help.
+struct SaveFailure {
+    QString sentence;
+    bool readOnly = false;
+};
+
 class WorkFile : public QObject, public WorkActions {
     Q_OBJECT
 public:
@@ -63,8 +69,8 @@ private:
     bool save(const Travail& travail);
     bool saveAs(const Travail& travail);
     bool saveTo(const QString& path, const Travail& travail);
-    // Written whole or not at all; false once the pupil was told why.
-    bool write(const QString& path, const Travail& travail);
+    // Written whole or not at all; none when written, else why not (nobody told yet).
+    std::optional<SaveFailure> write(const QString& path, const Travail& travail);
     // The work's bytes, leaving out what is no work of the pupil's (the screen in front, the zoom).
     std::string workBytes() const;
     void setSaved(const QString& path);
@@ -76,9 +82,6 @@ private:
     QString path_;
     // The work as last saved or opened; none before either: a fresh program's work.
     std::optional<std::string> saved_;
-    // What the last failed write said, and whether writing elsewhere may help.
-    QString lastFailure_;
-    bool readOnly_ = false;
     bool keepZoom_ = false;
 };
 

@@ -20,6 +20,9 @@ namespace brassolie {
 
 namespace {
 
+// What « voir l'échiquier » does, for its tooltip and a screen reader.
+constexpr std::string_view kGridHelp = "ouvrir l'échiquier de croisement de cette question";
+
 constexpr std::size_t kMostShares = 6;
 constexpr int kTreeKind = 2;
 
@@ -103,7 +106,7 @@ DefisWindow::DefisWindow(DefisStore& store, QWidget* familyScreen, TreeStore* tr
         shares_.push_back(share);
         answers->addWidget(share);
     }
-    grid_ = button("CmdVoirEchiquier", "voir l'échiquier", "ouvrir l'échiquier de croisement de cette question");
+    grid_ = button("CmdVoirEchiquier", "voir l'échiquier", kGridHelp);
     connect(grid_, &QAbstractButton::clicked, this, &DefisWindow::askGrid);
     answers->addSpacing(fontMetrics().height());
     answers->addWidget(grid_);
@@ -198,7 +201,7 @@ CaptionButton* DefisWindow::button(std::string_view name, std::string_view capti
 }
 
 void DefisWindow::allowGrid(bool allowed) {
-    const QString help = allowed ? QStringLiteral("ouvrir l'échiquier de croisement de cette question")
+    const QString help = allowed ? toQString(kGridHelp)
                                  : QString::fromUtf8(kAllelesCachesDansUnExercice);
     grid_->setEnabled(allowed);
     grid_->setToolTip(help);

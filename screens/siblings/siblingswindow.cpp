@@ -104,10 +104,10 @@ SiblingsWindow::SiblingsWindow(SiblingsStore& store, const TreeStore* tree)
     connect(&store, &SiblingsStore::childrenAdded, this, &SiblingsWindow::refreshCounts);
     connect(&store, &SiblingsStore::forgotten, this, &SiblingsWindow::refreshCounts);
     connect(&store, &SiblingsStore::putInTreeChanged, this, &SiblingsWindow::refreshPutInTree);
-    if (tree_) {
+    // The store tells of the tree's changes (a child put in, « nouvel arbre »): only the
+    // exercise's mark is heard from the tree itself.
+    if (tree_)
         connect(tree_, &TreeStore::exerciceChanged, this, &SiblingsWindow::refreshPutInTree);
-        connect(tree_, &TreeStore::changed, this, &SiblingsWindow::refreshPutInTree);
-    }
     connect(gallery_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &SiblingsWindow::refreshPutInTree);
     connect(putInTree_, &QAbstractButton::clicked, this, [this] {
         if (const QModelIndex current = gallery_->currentIndex(); current.isValid())
