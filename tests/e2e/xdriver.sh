@@ -57,7 +57,8 @@ poll() {
     local end=$((SECONDS + e2e_timeout))
     until "$@"; do
         [ "$SECONDS" -lt "$end" ] || return 1
-        program_running || fail "the program ended while waiting for: $*"
+        # Ended between the look and this check: the look once more decides.
+        program_running || "$@" || fail "the program ended while waiting for: $*"
         sleep 0.05
     done
 }
